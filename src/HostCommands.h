@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "ui/core/Json.h"
+#include "ui/core/Result.h"
+
+// The host's command table as the user interface sees it: a command called by name with a JSON object of
+// named arguments, answered later with a JSON result or a plain error text.
+class HostCommands {
+public:
+    using Callback = std::function<void(const Result<Json>&)>;
+    virtual ~HostCommands() = default;
+
+    // Asynchronous: `done` runs later on the caller's thread, never inside this call.
+    virtual void invoke(const QString& name, const Json& args, Callback done) = 0;
+};

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "ui/core/Json.h"
+
+TEST(JsonText, WritesNumbersAsJavaScriptWould) {
+    const struct {
+        Json value;
+        const char* text;
+    } cases[] = {
+        {Json(200.0), "200"},
+        {Json(0.1), "0.1"},
+        {Json(-3.0), "-3"},
+        {Json(1.5e300), "1.5e+300"},
+        {Json::parse(R"({"a":[1.0,2.5,{"b":7.0}]})"), R"({"a":[1,2.5,{"b":7}]})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toJsonText(c.value), c.text);
+    }
+}
+
+TEST(JsonText, KeepsMemberOrderAndUnknownMembers) {
+    const auto parsed = parseJson(std::string(R"({"z":1,"a":2,"custom":{"x":true}})"));
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(toJsonText(*parsed), R"({"z":1,"a":2,"custom":{"x":true}})");
+    EXPECT_EQ(toJsonText(unknownMembers(*parsed, {"a"})), R"({"z":1,"custom":{"x":true}})");
+}
+
+TEST(JsonText, RejectsTextThatIsNotJson) {
+    EXPECT_FALSE(parseJson(std::string("{not json")).has_value());
+    EXPECT_FALSE(parseJson(QString()).has_value());
+}
+
+TEST(JsonReaders, FallBackOnMissingOrMistypedMembers) {
+    const Json j = Json::parse(R"({"s":"text","n":2.6,"b":true,"z":null,"wrong":"7"})");
+    EXPECT_EQ(jsonString(j, "s"), "text");
+    EXPECT_EQ(jsonString(j, "n", "dflt"), "dflt");
+    EXPECT_DOUBLE_EQ(jsonNumber(j, "n"), 2.6);
+    EXPECT_DOUBLE_EQ(jsonNumber(j, "wrong", 5), 5);
+    EXPECT_EQ(jsonInteger(j, "n"), 3);
+    EXPECT_TRUE(jsonBool(j, "b"));
+    EXPECT_FALSE(jsonOptionalNumber(j, "z").has_value());
+    EXPECT_FALSE(jsonOptionalNumber(j, "missing").has_value());
+    EXPECT_EQ(jsonString(Json::array(), "s", "x"), "x");
+}

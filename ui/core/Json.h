@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+// Every record uses the member-order-keeping variant: stored files keep their key order and unknown members.
+using Json = nlohmann::ordered_json;
+
+namespace nlohmann {
+template <>
+struct adl_serializer<QString> {
+    template <typename BasicJson>
+    static void to_json(BasicJson& j, const QString& s) {
+        j = s.toStdString();
+    }
+    template <typename BasicJson>
+    static void from_json(const BasicJson& j, QString& s) {
+        s = QString::fromStdString(j.template get<std::string>());
+    }
+};
+}  // namespace nlohmann
+
+// Whole finite doubles below 2^53 become integers, so 200.0 is written as 200, as other tools write it.
+Json withJavaScriptNumbers(Json value);
+
+// Compact (indent < 0) or indented JSON text, numbers written as JavaScript would.
+std::string toJsonText(const Json& value, int indent = -1);
+QString toJsonQString(const Json& value, int indent = -1);
+
+// Parses JSON text; nullopt when it is not JSON.
+std::optional<Json> parseJson(const std::string& text);
+std::optional<Json> parseJson(const QString& text);
+
+// Typed member readers for records: the default when the member is missing or of another JSON type.
+QString jsonString(const Json& object, const char* key, const QString& fallback = {});
+double jsonNumber(const Json& object, const char* key, double fallback = 0);
+qint64 jsonInteger(const Json& object, const char* key, qint64 fallback = 0);
+bool jsonBool(const Json& object, const char* key, bool fallback = false);
+// A number or null: nullopt for null, missing or another type.
+std::optional<double> jsonOptionalNumber(const Json& object, const char* key);
+std::optional<QString> jsonOptionalString(const Json& object, const char* key);
+
+// Members of `object` whose names are not in `known`, in their order: records keep them to write them back.
+Json unknownMembers(const Json& object, std::initializer_list<const char*> known);
