@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,12 +15,12 @@ class EventBus final : public QObject {
 public:
     using Handler = std::function<void(const Json& payload)>;
 
-    // Ends the listening when destroyed (or on reset()).
+    // Ends the listening when destroyed (or on reset()). Safe to outlive the bus.
     class Subscription {
     public:
         Subscription() = default;
-        Subscription(Subscription&&) noexcept = default;
-        Subscription& operator=(Subscription&&) noexcept = default;
+        Subscription(Subscription&& other) noexcept;
+        Subscription& operator=(Subscription&& other) noexcept;  // ends this one's listening first
         ~Subscription();
         void reset();
         explicit operator bool() const { return m_bus != nullptr; }
@@ -27,17 +28,15 @@ public:
     private:
         friend class EventBus;
         Subscription(EventBus* bus, quint64 id) : m_bus(bus), m_id(id) {}
-        struct Detach {
-            void operator()(EventBus*) const {}
-        };
-        // Non-owning; a QPointer-like check happens through the bus's own registry.
-        EventBus* m_bus = nullptr;
+        // Turns null when the bus is destroyed first.
+        QPointer<EventBus> m_bus;
         quint64 m_id = 0;
     };
 
     explicit EventBus(QObject* parent = nullptr);
     ~EventBus() override;
 
+    // May be called from any thread; listeners are called on the bus's thread.
     void send(const QString& name, const Json& payload);
     [[nodiscard]] Subscription listen(const QString& name, Handler handler);
 

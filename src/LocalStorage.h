@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QHash>
+#include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 class IoWorker;
+class StoreNotices;
 
 // The user interface's key -> text storage. Read synchronously at start from one file; a write changes
 // memory at once and reaches the disk atomically within about half a second (many writes cost one disk
@@ -32,16 +35,25 @@ public:
 
     // When the existing file could not be read or parsed: the name it was kept under, else empty.
     QString keptUnreadableFile() const { return m_keptUnreadableFile; }
+    // Tells `notices` about the file kept aside at start, if there was one.
+    void reportTo(StoreNotices& notices) const;
+
+    // How many times the content has been sent to the disk so far.
+    int diskWriteCount() const { return m_diskWriteCount; }
 
 private:
     void scheduleFlush();
     void loadFile();
+    void keepUnreadableFile(const QString& reason);
+    void flush();
+    QByteArray serialised() const;
 
     QString m_filePath;
-    IoWorker* m_worker = nullptr;
-    QHash<QString, QString> m_items;
+    IoWorker* m_worker = nullptr;    // must outlive the storage
+    QMap<QString, QString> m_items;  // ordered, so the file reads the same for the same content
     QTimer m_flushTimer;
     bool m_available = true;
     bool m_dirty = false;
     QString m_keptUnreadableFile;
+    int m_diskWriteCount = 0;
 };

@@ -1,0 +1,70 @@
+// CPU the running application uses while the tournament clock runs on its screen, outside the last minute,
+// as a share of one core. The whole main window is built and shown (offscreen), the clock started, and the
+// event loop left to run for the measured time; the figure is process CPU time / wall time.
+//
+//   clock_cpu_bench [--benchmark_min_time=...]   (BLINDCLOCK_CPU_SECONDS sets the run length, default 30)
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "src/AppServices.h"
+#include "src/windows/MainWindow.h"
+#include "src/windows/Screens.h"
+#include "ui/clock/TournamentClockController.h"
+#include "ui/core/views/Theme.h"
+
+namespace {
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void RunningClockCpuShare(benchmark::State& state) {
+    const int seconds = qEnvironmentVariableIsSet("BLINDCLOCK_CPU_SECONDS")
+                            ? qEnvironmentVariableIntValue("BLINDCLOCK_CPU_SECONDS")
+                            : 30;
+    for (auto _ : state) {
+        QTemporaryDir data;
+        qputenv("BLINDCLOCK_DATA_DIR", data.path().toUtf8());
+        AppServices services;
+        Theme theme;
+        theme.apply(*qApp);
+        MainWindow window(services, theme, &createScreen);
+        window.show();
+        services.context().clockController->handleStart();  // the first level: 15 minutes, far from the end
+
+        // Let the window settle before measuring.
+        QElapsedTimer warmUp;
+        warmUp.start();
+        while (warmUp.elapsed() < 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        const double cpuBefore = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        while (wall.elapsed() < seconds * 1000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        }
+        const double share = (processCpuSeconds() - cpuBefore) / (static_cast<double>(wall.elapsed()) / 1000.0);
+        state.counters["cpu_share_of_one_core_percent"] = share * 100.0;
+    }
+}
+BENCHMARK(RunningClockCpuShare)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

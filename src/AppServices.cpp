@@ -1,0 +1,151 @@
+#include "src/AppServices.h"
+
+#include <QDir>
+#include <QtDebug>
+
+#include "src/CommandDispatcher.h"
+#include "src/DataDirectory.h"
+#include "src/DataFilesService.h"
+#include "src/EventBus.h"
+#include "src/IoWorker.h"
+#include "src/LocalStorage.h"
+#include "ui/clock/ClockLoop.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/clock/TournamentClockController.h"
+#include "ui/clock/voice/AudioServices.h"
+#include "ui/core/Clock.h"
+#include "ui/core/KeptStores.h"
+#include "ui/core/SettingsStore.h"
+#include "ui/core/StoreNotices.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/i18n/LanguageStore.h"
+#include "ui/i18n/TextLookup.h"
+#include "ui/players/PlayersStore.h"
+#include "ui/records/DatabaseStore.h"
+#include "ui/records/HistoryStore.h"
+#include "ui/records/StaffStore.h"
+
+namespace {
+const QString kStorageFileName = QStringLiteral("local-storage.json");
+
+std::unique_ptr<LocalStorage> openStorage(const QString& requestedFile, IoWorker* worker) {
+    QString file = requestedFile;
+    if (file.isEmpty()) {
+        const Result<QString> folder = resolveDataDirectory();
+        if (!folder) {
+            qWarning().noquote() << "[storage] no data folder, working in memory only:" << folder.error();
+            return LocalStorage::unavailable();
+        }
+        if (const Result<bool> created = createDirectoryWithParents(folder.value()); !created) {
+            qWarning().noquote() << "[storage] cannot create the data folder, working in memory only:"
+                                 << created.error();
+            return LocalStorage::unavailable();
+        }
+        file = QDir(folder.value()).filePath(kStorageFileName);
+    }
+    return std::make_unique<LocalStorage>(file, worker);
+}
+}  // namespace
+
+AppServices::AppServices() : AppServices(Options{}) {}
+
+AppServices::AppServices(const Options& options) {
+    const Clock* clock = options.clock;
+    if (clock == nullptr) {
+        m_ownedClock = std::make_unique<SystemClock>();
+        clock = m_ownedClock.get();
+    }
+
+    m_ioWorker = std::make_unique<IoWorker>();
+    m_dispatcher = std::make_unique<CommandDispatcher>(m_ioWorker.get());
+    registerDataFileCommands(*m_dispatcher);
+    m_events = std::make_unique<EventBus>();
+    m_notices = std::make_unique<StoreNotices>();
+
+    // The kept stores are restored before anything is drawn, so the first picture is already right.
+    m_storage = openStorage(options.storageFile, m_ioWorker.get());
+    m_storage->reportTo(*m_notices);
+    m_language = std::make_unique<LanguageStore>();
+    bindLanguageStore(*m_language, *m_storage);
+    m_texts = std::make_unique<TextLookup>(m_language.get());
+    m_settings = std::make_unique<SettingsStore>();
+    bindSettingsStore(*m_settings, *m_storage);
+    m_tournament = std::make_unique<TournamentStore>(*clock);
+    bindTournamentStore(*m_tournament, *m_storage);
+    m_timer = std::make_unique<TimerStore>(*clock);
+    bindTimerStore(*m_timer, *m_storage);
+    m_players = std::make_unique<PlayersStore>(*clock);
+    bindPlayersStore(*m_players, *m_storage);
+
+    m_database = std::make_unique<DatabaseStore>(*m_dispatcher, m_notices.get());
+    m_history = std::make_unique<HistoryStore>(*m_dispatcher, m_notices.get());
+    m_staff = std::make_unique<StaffStore>(*m_dispatcher, m_notices.get());
+
+    // The clock's loop belongs to the application, not to a screen: a level that runs out while the operator
+    // is on another tab still advances, and its cues still sound.
+    TournamentStore* tournament = m_tournament.get();
+    EventBus* events = m_events.get();
+    m_clockController = std::make_unique<TournamentClockController>(
+        *m_timer, *clock, [tournament]() -> const Levels& { return tournament->state().levels; },
+        [events](const QString& name, const Json& payload) { events->send(name, payload); });
+    m_clockLoop = std::make_unique<ClockLoop>(*m_timer, *clock, *m_clockController);
+    // In cash mode the same timer belongs to the cash clock.
+    SettingsStore* settings = m_settings.get();
+    ClockLoop* loop = m_clockLoop.get();
+    auto followGameMode = [settings, loop] {
+        loop->setEnabled(settings->state().gameMode == GameMode::Tournament);
+    };
+    followGameMode();
+    QObject::connect(m_settings.get(), &SettingsStore::changed, m_clockLoop.get(), followGameMode);
+
+    m_context.clock = clock;
+    m_context.host = m_dispatcher.get();
+    m_context.events = m_events.get();
+    m_context.language = m_language.get();
+    m_context.texts = m_texts.get();
+    m_context.settings = m_settings.get();
+    m_context.tournament = m_tournament.get();
+    m_context.timer = m_timer.get();
+    m_context.players = m_players.get();
+    m_context.database = m_database.get();
+    m_context.history = m_history.get();
+    m_context.staff = m_staff.get();
+    m_context.clockController = m_clockController.get();
+    m_context.notices = m_notices.get();
+}
+
+AppServices::~AppServices() {
+    // Stop the sound and the loop before the stores they read go, then write what the storage still holds.
+    m_audio.reset();
+    m_clockLoop.reset();
+    m_clockController.reset();
+    if (m_storage) {
+        m_storage->flushNow();
+    }
+}
+
+void AppServices::start() {
+    if (!m_audio) {
+        m_audio = std::make_unique<AudioServices>(*m_settings, *m_events);
+        m_context.sound = &m_audio->cues();
+    }
+
+    m_database->loadFromDisk();
+    m_history->loadFromDisk();
+    m_staff->loadFromDisk();
+
+    TournamentStore* tournament = m_tournament.get();
+    m_dispatcher->invoke(QStringLiteral("load_projector_background"), Json::object(),
+                         [tournament](const Result<Json>& result) {
+                             if (!result) {
+                                 qWarning().noquote() << "[projector-bg] load failed" << result.error();
+                                 return;
+                             }
+                             const Json& image = result.value();
+                             if (image.is_string() && !image.get<std::string>().empty()) {
+                                 TournamentConfigPatch patch;
+                                 patch.backgroundImage = image.get<QString>();
+                                 tournament->updateConfig(patch);
+                             }
+                         });
+}

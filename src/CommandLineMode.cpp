@@ -1,0 +1,51 @@
+#include "src/CommandLineMode.h"
+
+#include <cstring>
+#include <iostream>
+#include <ostream>
+
+#include "src/CommandDispatcher.h"
+#include "src/DataFilesService.h"
+
+namespace {
+const char kCommandOption[] = "--command";
+
+int fail(std::ostream& err, const QString& text) {
+    err << text.toStdString() << '\n' << std::flush;
+    return 1;
+}
+}  // namespace
+
+bool isCommandLineMode(int argc, char** argv) {
+    return argc >= 2 && std::strcmp(argv[1], kCommandOption) == 0;
+}
+
+int runCommandLineMode(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    // arguments: program, --command, NAME, [JSON-ARGS]
+    if (arguments.size() < 3 || arguments.size() > 4 || arguments.at(1) != QLatin1String(kCommandOption)) {
+        return fail(err, QStringLiteral("usage: blindclock --command NAME [JSON-ARGS]"));
+    }
+    const QString name = arguments.at(2);
+    Json args = Json::object();
+    if (arguments.size() == 4) {
+        const std::optional<Json> parsed = parseJson(arguments.at(3));
+        if (!parsed) {
+            return fail(err, QStringLiteral("JSON-ARGS is not valid JSON: %1").arg(arguments.at(3)));
+        }
+        args = *parsed;
+    }
+
+    // No worker: the one command runs here and now.
+    CommandDispatcher dispatcher(nullptr);
+    registerDataFileCommands(dispatcher);
+    const Result<Json> result = dispatcher.invokeNow(name, args);
+    if (!result) {
+        return fail(err, result.error());
+    }
+    out << toJsonText(result.value()) << '\n' << std::flush;
+    return 0;
+}
+
+int runCommandLineMode(const QStringList& arguments) {
+    return runCommandLineMode(arguments, std::cout, std::cerr);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/core/Clock.h"
+#include "ui/core/Json.h"
+#include "ui/core/Result.h"
+
+class CommandDispatcher;
+
+// The three record files the user interface hands over whole as JSON text.
+enum class RecordFile { PlayerDatabase, GameHistory, StaffDatabase };
+
+// The club's long-lived files in the data folder: the record files, the structure templates and the
+// projector background. Texts are stored byte for byte and never parsed here. Every operation is synchronous
+// and holds nothing between calls; results are null, a text or a list of texts; errors are the fixed texts
+// the user interface expects.
+class DataFilesService {
+public:
+    static constexpr qsizetype kRecordLimitBytes = 10'485'760;
+    static constexpr qsizetype kTemplateLimitBytes = 1'048'576;
+    static constexpr qsizetype kBackgroundLimitBytes = 10'485'760;
+
+    // `clock` stamps the names of kept unreadable files.
+    explicit DataFilesService(std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>());
+
+    Result<Json> saveRecordFile(RecordFile file, const std::string& data) const;
+    Result<Json> loadRecordFile(RecordFile file) const;
+
+    Result<Json> saveTemplate(const QString& name, const std::string& data) const;
+    Result<Json> loadTemplate(const QString& name) const;
+    Result<Json> listTemplates() const;
+
+    Result<Json> saveProjectorBackground(const std::string& data) const;
+    Result<Json> loadProjectorBackground() const;
+    Result<Json> clearProjectorBackground() const;
+
+    // Moves a record file that could not be read or parsed aside (see unreadableFileName) so the next save
+    // cannot overwrite it. Returns the path it now has, or null when there is no such file.
+    Result<Json> keepUnreadableFile(RecordFile file) const;
+
+    static QString fileNameOf(RecordFile file);
+    // The record file called `fileName` ("game-history.json", ...), or nullopt for any other name.
+    static std::optional<RecordFile> recordFileNamed(const QString& fileName);
+
+private:
+    std::shared_ptr<const Clock> m_clock;
+};
+
+// Adds the file commands (save_/load_ of the record files, templates and projector background, and
+// keep_unreadable_file) to `dispatcher`; they run on its I/O worker.
+void registerDataFileCommands(CommandDispatcher& dispatcher, std::shared_ptr<const DataFilesService> service =
+                                                                 std::make_shared<DataFilesService>());

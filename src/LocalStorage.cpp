@@ -1,0 +1,195 @@
+#include "src/LocalStorage.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+#include "src/AtomicFile.h"
+#include "src/IoWorker.h"
+#include "ui/core/Json.h"
+#include "ui/core/StoreNotices.h"
+
+namespace {
+constexpr int kFlushDelayMs = 500;
+
+void writeOrWarn(const QString& path, const QByteArray& bytes) {
+    const Result<bool> written = writeFileAtomically(path, bytes);
+    if (!written.isOk()) {
+        qWarning().noquote()
+            << QStringLiteral("Failed to write local storage %1: %2").arg(path, written.error());
+    }
+}
+
+// The stored items, or why the text is not an object of texts.
+Result<QMap<QString, QString>> parseItems(const QByteArray& bytes) {
+    using Items = Result<QMap<QString, QString>>;
+    Json parsed;
+    try {
+        parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    } catch (const std::exception& e) {
+        return Items::fail(QString::fromUtf8(e.what()));
+    }
+    if (!parsed.is_object()) {
+        return Items::fail(QStringLiteral("not a JSON object"));
+    }
+    QMap<QString, QString> items;
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+        if (!it.value().is_string()) {
+            return Items::fail(
+                QStringLiteral("the value of \"%1\" is not text").arg(QString::fromStdString(it.key())));
+        }
+        items.insert(QString::fromStdString(it.key()), it.value().get<QString>());
+    }
+    return Items::ok(std::move(items));
+}
+}  // namespace
+
+LocalStorage::LocalStorage(const QString& filePath, IoWorker* worker, QObject* parent)
+    : QObject(parent), m_filePath(filePath), m_worker(worker) {
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(kFlushDelayMs);
+    connect(&m_flushTimer, &QTimer::timeout, this, &LocalStorage::flush);
+    if (!m_filePath.isEmpty()) {
+        loadFile();
+    }
+}
+
+LocalStorage::~LocalStorage() {
+    flushNow();
+}
+
+std::unique_ptr<LocalStorage> LocalStorage::unavailable() {
+    auto storage = std::make_unique<LocalStorage>(QString());
+    storage->m_available = false;
+    return storage;
+}
+
+void LocalStorage::loadFile() {
+    const QFileInfo info(m_filePath);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+        qWarning().noquote()
+            << QStringLiteral("Local storage is unavailable: the folder %1 cannot be created or written")
+                   .arg(folder);
+        m_available = false;
+        return;
+    }
+    if (!info.exists()) {
+        return;  // a first start
+    }
+    const Result<QByteArray> content = readWholeFile(m_filePath);
+    if (!content.isOk()) {
+        keepUnreadableFile(content.error());
+        return;
+    }
+    // An empty file holds nothing to lose (a crash before the first write can leave one).
+    if (content.value().trimmed().isEmpty()) {
+        return;
+    }
+    Result<QMap<QString, QString>> items = parseItems(content.value());
+    if (!items.isOk()) {
+        keepUnreadableFile(items.error());
+        return;
+    }
+    m_items = std::move(items).value();
+}
+
+void LocalStorage::keepUnreadableFile(const QString& reason) {
+    // The file may hold the operator's tournament: it is never overwritten, only set aside.
+    const QString keptPath = unreadableFileName(m_filePath, QDateTime::currentDateTime());
+    if (!QFile::rename(m_filePath, keptPath)) {
+        qWarning().noquote()
+            << QStringLiteral("Local storage %1 cannot be read (%2) nor set aside; working in memory only")
+                   .arg(m_filePath, reason);
+        m_available = false;
+        return;
+    }
+    m_keptUnreadableFile = QFileInfo(keptPath).fileName();
+    qWarning().noquote() << QStringLiteral("Local storage %1 cannot be read (%2); kept as %3")
+                                .arg(m_filePath, reason, m_keptUnreadableFile);
+}
+
+void LocalStorage::reportTo(StoreNotices& notices) const {
+    if (!m_keptUnreadableFile.isEmpty()) {
+        notices.add(
+            {StoreNotice::Kind::KeptUnreadable, QFileInfo(m_filePath).fileName(), m_keptUnreadableFile, {}});
+    }
+}
+
+std::optional<QString> LocalStorage::getItem(const QString& key) const {
+    const auto it = m_items.constFind(key);
+    if (it == m_items.constEnd()) {
+        return std::nullopt;
+    }
+    return *it;
+}
+
+void LocalStorage::setItem(const QString& key, const QString& value) {
+    const auto it = m_items.constFind(key);
+    if (it != m_items.constEnd() && *it == value) {
+        return;
+    }
+    m_items.insert(key, value);
+    scheduleFlush();
+}
+
+void LocalStorage::removeItem(const QString& key) {
+    if (m_items.remove(key) == 0) {
+        return;
+    }
+    scheduleFlush();
+}
+
+void LocalStorage::scheduleFlush() {
+    if (!m_available) {
+        qWarning() << "Local storage is unavailable; the change is kept in memory only and will not survive "
+                      "a restart";
+        return;
+    }
+    if (m_filePath.isEmpty()) {
+        return;
+    }
+    m_dirty = true;
+    // Not restarted by later writes: a clock writing every frame still reaches the disk twice a second.
+    if (!m_flushTimer.isActive()) {
+        m_flushTimer.start();
+    }
+}
+
+QByteArray LocalStorage::serialised() const {
+    Json object = Json::object();
+    for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
+        object[it.key().toStdString()] = it.value().toStdString();
+    }
+    return QByteArray::fromStdString(toJsonText(object));
+}
+
+void LocalStorage::flush() {
+    if (!m_dirty) {
+        return;
+    }
+    m_dirty = false;
+    ++m_diskWriteCount;
+    QByteArray bytes = serialised();
+    if (m_worker) {
+        m_worker->post([path = m_filePath, bytes = std::move(bytes)] { writeOrWarn(path, bytes); });
+    } else {
+        writeOrWarn(m_filePath, bytes);
+    }
+}
+
+void LocalStorage::flushNow() {
+    m_flushTimer.stop();
+    if (m_worker) {
+        m_worker->drain();
+    }
+    if (!m_dirty) {
+        return;
+    }
+    m_dirty = false;
+    ++m_diskWriteCount;
+    writeOrWarn(m_filePath, serialised());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/core/views/AppFrame.h"
+
+class AppServices;
+class Theme;
+
+// The operator's window ("main"): the application frame, or the error view after a failure while drawing.
+// Rebuilt whole when the interface language changes, keeping the active tab.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(AppServices& services, Theme& theme, ScreenFactory screens, QWidget* parent = nullptr);
+
+    AppFrame* frame() const { return m_frame; }
+    // Replaces the frame with the error view.
+    void showError(const QString& message);
+    // Rebuilds the frame from the stores (the error view's Reload, a language change).
+    void rebuildFrame();
+
+private:
+    void setContent(QWidget* content);
+    void closeModals();
+
+    AppServices& m_services;
+    Theme& m_theme;
+    ScreenFactory m_screens;
+    QString m_activeTab;
+    QPointer<AppFrame> m_frame;
+    QPointer<QWidget> m_content;
+};

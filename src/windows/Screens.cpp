@@ -1,0 +1,16 @@
+#include "src/windows/Screens.h"
+
+#include "ui/clock/views/TournamentClockScreen.h"
+#include "ui/core/Navigation.h"
+#include "ui/core/SettingsStore.h"
+#include "ui/core/views/EmptyScreen.h"
+#include "ui/i18n/TextLookup.h"
+
+QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* parent) {
+    const bool tournament = context.settings->state().gameMode == GameMode::Tournament;
+    if (tabId == kTimerTab && tournament) {
+        return new TournamentClockScreen(context, parent);
+    }
+    const TabInfo* tab = findTab(tabId);
+    return new EmptyScreen(tab ? context.texts->text(tab->labelKey) : QString(), parent);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/core/views/AppFrame.h"
+
+// The screen of every tab, by game mode.
+QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* parent);

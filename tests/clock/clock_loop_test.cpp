@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <vector>
+
+#include "support/FakeClock.h"
+#include "ui/clock/ClockEvents.h"
+#include "ui/clock/ClockLoop.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/clock/TournamentClockController.h"
+
+namespace {
+
+constexpr int kWaitMs = 5'000;  // an upper bound for a few frames on a busy machine, not a speed goal
+
+class ClockLoopTest : public ::testing::Test {
+protected:
+    FakeClock clock;
+    TimerStore store{clock};
+    std::vector<qint64> steps;
+    ClockLoop loop{store, clock, [this](qint64 nowMs) { steps.push_back(nowMs); }};
+
+    bool framesArrive() {
+        const size_t before = steps.size();
+        return QTest::qWaitFor([&] { return steps.size() >= before + 2; }, kWaitMs);
+    }
+};
+
+TEST_F(ClockLoopTest, RunsExactlyWhileTheClockRunsAndTheLoopIsEnabled) {
+    EXPECT_FALSE(loop.isActive());
+    QTest::qWait(3 * ClockLoop::kFrameIntervalMs);
+    EXPECT_TRUE(steps.empty()) << "a paused clock takes no frames";
+
+    store.startTimer(60'000);
+    EXPECT_TRUE(loop.isActive());
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(steps.back(), clock.nowMs()) << "each step gets the clock's time";
+
+    store.pauseTimer();
+    EXPECT_FALSE(loop.isActive());
+    steps.clear();
+    QTest::qWait(3 * ClockLoop::kFrameIntervalMs);
+    EXPECT_TRUE(steps.empty());
+
+    store.resumeTimer();
+    EXPECT_TRUE(loop.isActive());
+    ASSERT_TRUE(framesArrive());
+
+    loop.setEnabled(false);  // e.g. the cash game took the timer over
+    EXPECT_FALSE(loop.isActive());
+    store.tick(clock.nowMs() + 1);
+    EXPECT_FALSE(loop.isActive()) << "a change of the running clock does not wake a disabled loop";
+    loop.setEnabled(true);
+    EXPECT_TRUE(loop.isActive());
+
+    store.resetTimer(0);
+    EXPECT_FALSE(loop.isActive());
+}
+
+TEST(ClockLoop, StartsAtOnceOnAClockThatIsAlreadyRunning) {
+    FakeClock clock;
+    TimerStore store(clock);
+    store.startTimer(60'000);
+    int steps = 0;
+    ClockLoop loop(store, clock, [&steps](qint64) { ++steps; });
+    EXPECT_TRUE(loop.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return steps > 0; }, kWaitMs));
+}
+
+// No screen anywhere: the store, the controller and the loop alone advance the clock and send the events.
+TEST(ClockLoop, DrivesTheControllerThroughTheStructureWithoutAnyScreen) {
+    FakeClock clock;
+    TimerStore store(clock);
+    Levels levels(3);
+    for (int i = 0; i < 3; ++i) {
+        levels[i].id = QString::number(i);
+        levels[i].duration = 600;
+    }
+    std::vector<QString> events;
+    TournamentClockController controller(
+        store, clock, [&levels]() -> const Levels& { return levels; },
+        [&events](const QString& name, const Json& payload) {
+            events.push_back(name + " " + QString::number(jsonInteger(payload, "levelIndex")));
+        });
+    ClockLoop loop(store, clock, controller);
+
+    controller.handleStart();
+    clock.advance(600'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.state().currentLevelIndex == 1; }, kWaitMs));
+    EXPECT_EQ(events, std::vector<QString>{QString(kLevelChangeEvent) + " 1"});
+    EXPECT_TRUE(loop.isActive());
+
+    clock.advance(600'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.state().currentLevelIndex == 2; }, kWaitMs));
+    clock.advance(600'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.state().isRunning; }, kWaitMs));
+    EXPECT_FALSE(loop.isActive()) << "the loop ends with the last entry";
+    EXPECT_EQ(store.state().timeRemainingMs, 0);
+    EXPECT_EQ(events.back(), QString(kLevelChangeEvent) + " 2");
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+#include "src/AtomicFile.h"
+#include "src/IoWorker.h"
+#include "src/LocalStorage.h"
+#include "support/TempDataDir.h"
+#include "ui/core/Json.h"
+#include "ui/core/StoreNotices.h"
+
+namespace {
+
+// Collects the warnings logged while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        s_messages.clear();
+        m_previous = qInstallMessageHandler(&LogCapture::record);
+    }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    const QStringList& messages() const { return s_messages; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
+        s_messages << message;
+    }
+    static inline QStringList s_messages;
+    QtMessageHandler m_previous = nullptr;
+};
+
+QByteArray fileBytes(const QString& path) {
+    const Result<QByteArray> read = readWholeFile(path);
+    return read.isOk() ? read.value() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class LocalStorageTest : public ::testing::Test {
+protected:
+    TempDataDir dir;
+    QString path = dir.filePath(QStringLiteral("local-storage.json"));
+};
+
+TEST_F(LocalStorageTest, ManyWritesInOneWindowCostOneDiskWriteHoldingTheLatestValues) {
+    IoWorker worker;
+    LocalStorage storage(path, &worker);
+    for (int i = 0; i < 200; ++i) {
+        storage.setItem(QStringLiteral("poker-timer"), QString::number(i));
+    }
+    storage.setItem(QStringLiteral("poker-language"), QStringLiteral("en"));
+    storage.removeItem(QStringLiteral("poker-language"));
+
+    // Memory changes at once; the disk waits for the window to close.
+    EXPECT_EQ(storage.getItem(QStringLiteral("poker-timer")), QStringLiteral("199"));
+    EXPECT_EQ(storage.diskWriteCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storage.diskWriteCount() > 0; }, 3000));
+    worker.drain();
+    EXPECT_EQ(storage.diskWriteCount(), 1);
+    EXPECT_EQ(parseJson(fileBytes(path).toStdString()), (Json{{"poker-timer", "199"}}));
+
+    // Writes that keep coming do not postpone the flush for ever: a clock writing every frame still
+    // reaches the disk within the window.
+    const int before = storage.diskWriteCount();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; storage.diskWriteCount() == before && elapsed.elapsed() < 3000; ++i) {
+        storage.setItem(QStringLiteral("poker-timer"), QStringLiteral("tick %1").arg(i));
+        QTest::qWait(16);
+    }
+    EXPECT_EQ(storage.diskWriteCount(), before + 1);
+}
+
+TEST_F(LocalStorageTest, WritingTheSameTextAgainIsNoChange) {
+    LocalStorage storage(path);
+    storage.setItem(QStringLiteral("k"), QStringLiteral("v"));
+    storage.flushNow();
+    storage.setItem(QStringLiteral("k"), QStringLiteral("v"));
+    storage.removeItem(QStringLiteral("absent"));
+    storage.flushNow();
+    EXPECT_EQ(storage.diskWriteCount(), 1);
+}
+
+TEST_F(LocalStorageTest, ContentSurvivesIntoTheNextInstanceWithoutWaitingForTheWindow) {
+    const QString awkward =
+        QStringLiteral("{\"state\":{\"name\":\"Турнир \\\"Пятница\\\"\"},\"version\":0}\n\t€");
+    {
+        IoWorker worker;
+        LocalStorage storage(path, &worker);
+        storage.setItem(QStringLiteral("poker-tournament"), awkward);
+        storage.setItem(QStringLiteral("poker-players"), QStringLiteral("[]"));
+        storage.setItem(QStringLiteral("gone"), QStringLiteral("x"));
+        storage.flushNow();
+        storage.removeItem(QStringLiteral("gone"));
+        storage.setItem(QStringLiteral("poker-players"), QStringLiteral("[1]"));
+        // Destroyed with changes pending and a write possibly queued: both must land, the later last.
+    }
+    LocalStorage reopened(path);
+    EXPECT_EQ(reopened.getItem(QStringLiteral("poker-tournament")), awkward);
+    EXPECT_EQ(reopened.getItem(QStringLiteral("poker-players")), QStringLiteral("[1]"));
+    EXPECT_EQ(reopened.getItem(QStringLiteral("gone")), std::nullopt);
+    EXPECT_TRUE(reopened.keptUnreadableFile().isEmpty());
+}
+
+TEST_F(LocalStorageTest, MissingFolderIsCreated) {
+    const QString nested = dir.filePath(QStringLiteral("a/b/local-storage.json"));
+    {
+        LocalStorage storage(nested);
+        EXPECT_TRUE(storage.isAvailable());
+        storage.setItem(QStringLiteral("k"), QStringLiteral("v"));
+    }
+    EXPECT_EQ(LocalStorage(nested).getItem(QStringLiteral("k")), QStringLiteral("v"));
+}
+
+TEST_F(LocalStorageTest, AnEmptyFileIsAFirstStart) {
+    writeBytes(path, " \n");
+    LocalStorage storage(path);
+    EXPECT_TRUE(storage.isAvailable());
+    EXPECT_TRUE(storage.keptUnreadableFile().isEmpty());
+    EXPECT_EQ(storage.getItem(QStringLiteral("k")), std::nullopt);
+}
+
+struct UnreadableCase {
+    const char* name;
+    QByteArray content;
+};
+
+class UnreadableFileTest : public LocalStorageTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFileTest, IsSetAsideWholeAndNeverOverwritten) {
+    const QByteArray damaged = GetParam().content;
+    writeBytes(path, damaged);
+
+    StoreNotices notices;
+    std::optional<StoreNotice> heard;
+    QObject::connect(&notices, &StoreNotices::noticeAdded, [&](const StoreNotice& n) { heard = n; });
+    {
+        LocalStorage storage(path);
+        storage.reportTo(notices);
+
+        EXPECT_TRUE(storage.isAvailable());
+        EXPECT_EQ(storage.getItem(QStringLiteral("poker-settings")), std::nullopt);
+        const QString kept = storage.keptUnreadableFile();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^local-storage\\.unreadable-\\d{8}-\\d{6}\\.json$"))
+                        .match(kept)
+                        .hasMatch())
+            << kept.toStdString();
+        EXPECT_EQ(fileBytes(dir.filePath(kept)), damaged);
+        ASSERT_TRUE(heard.has_value());
+        EXPECT_EQ(heard->kind, StoreNotice::Kind::KeptUnreadable);
+        EXPECT_EQ(heard->fileName, QStringLiteral("local-storage.json"));
+        EXPECT_EQ(heard->keptName, kept);
+
+        // Work goes on: new content is written to a fresh file, the kept one stays as it was.
+        storage.setItem(QStringLiteral("poker-language"),
+                        QStringLiteral("{\"state\":{\"lang\":\"en\"},\"version\":0}"));
+        storage.flushNow();
+        EXPECT_EQ(fileBytes(dir.filePath(kept)), damaged);
+    }
+    LocalStorage reopened(path);
+    EXPECT_TRUE(reopened.keptUnreadableFile().isEmpty());
+    EXPECT_TRUE(reopened.getItem(QStringLiteral("poker-language")).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, UnreadableFileTest,
+    ::testing::Values(UnreadableCase{"TruncatedJson", QByteArray("{\"poker-settings\": \"{\\\"sta")},
+                      UnreadableCase{"NotAnObject", QByteArray("[\"poker-settings\"]")},
+                      UnreadableCase{"ValueNotText", QByteArray("{\"poker-timer\": {\"state\": {}}}")},
+                      UnreadableCase{"InvalidUtf8", QByteArray("{\"poker-language\": \"\xff\xfe\"}")},
+                      UnreadableCase{"Binary", QByteArray("\x00\x01\x02garbage", 10)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalStorageTest, UnreadableFileThatCannotBeSetAsideIsLeftAloneAndWorkGoesOnInMemory) {
+    const QByteArray damaged("{not json");
+    writeBytes(path, damaged);
+    // Occupy every name the file could be set aside under in the next seconds.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = -1; s <= 10; ++s) {
+        ASSERT_TRUE(QDir().mkpath(unreadableFileName(path, now.addSecs(s)) + QStringLiteral("/occupied")));
+    }
+
+    LogCapture log;
+    {
+        LocalStorage storage(path);
+        EXPECT_FALSE(storage.isAvailable());
+        EXPECT_TRUE(storage.keptUnreadableFile().isEmpty());
+        storage.setItem(QStringLiteral("k"), QStringLiteral("v"));
+        EXPECT_EQ(storage.getItem(QStringLiteral("k")), QStringLiteral("v"));
+        storage.flushNow();
+    }
+    EXPECT_EQ(fileBytes(path), damaged);
+    EXPECT_FALSE(log.messages().isEmpty());
+}
+
+// Both ways of ending up without a usable storage behave alike.
+TEST_F(LocalStorageTest, UnavailableStorageKeepsChangesInMemoryAndWarnsOnEveryChange) {
+    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString underFile = dir.filePath(QStringLiteral("not-a-folder/local-storage.json"));
+
+    std::vector<std::pair<const char*, std::function<std::unique_ptr<LocalStorage>()>>> cases = {
+        {"unavailable()", [] { return LocalStorage::unavailable(); }},
+        {"folder cannot be created", [&] { return std::make_unique<LocalStorage>(underFile); }},
+    };
+    for (auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<LocalStorage> storage = make();
+        EXPECT_FALSE(storage->isAvailable());
+
+        LogCapture log;
+        storage->setItem(QStringLiteral("poker-timer"), QStringLiteral("1"));
+        storage->setItem(QStringLiteral("poker-timer"), QStringLiteral("2"));
+        storage->removeItem(QStringLiteral("poker-timer"));
+        EXPECT_EQ(log.messages().size(), 3);
+        storage->setItem(QStringLiteral("poker-timer"), QStringLiteral("3"));
+        EXPECT_EQ(storage->getItem(QStringLiteral("poker-timer")), QStringLiteral("3"));
+        storage->flushNow();
+        EXPECT_EQ(storage->diskWriteCount(), 0);
+    }
+    EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "support/FakeClock.h"
+#include "support/TempDataDir.h"
+#include "src/AppServices.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/clock/TournamentClockController.h"
+#include "ui/core/SettingsStore.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/records/DatabaseStore.h"
+#include "ui/records/HistoryStore.h"
+#include "ui/records/StaffStore.h"
+
+namespace {
+
+template <typename Predicate>
+bool waitFor(Predicate done, int timeoutMs = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+AppServices::Options optionsFor(const TempDataDir& data, const Clock& clock) {
+    AppServices::Options options;
+    options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
+    options.clock = &clock;
+    return options;
+}
+
+TEST(AppServices, StartLoadsTheRecordFilesThroughTheHostWithoutCreatingThem) {
+    TempDataDir data;
+    FakeClock clock;
+    AppServices services(optionsFor(data, clock));
+    services.start();
+    AppContext& context = services.context();
+    ASSERT_TRUE(waitFor([&] {
+        return context.database->isLoaded() && context.history->isLoaded() && context.staff->isLoaded();
+    }));
+    // A load that succeeded accepts changes; a missing file is not created by loading.
+    EXPECT_TRUE(context.history->canChange());
+    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("game-history.json"))));
+}
+
+TEST(AppServices, KeptStoresSurviveARestartAndTheClockComesBackPaused) {
+    TempDataDir data;
+    FakeClock clock;
+    {
+        AppServices services(optionsFor(data, clock));
+        AppContext& context = services.context();
+        context.settings->setAccentColor(QStringLiteral("purple"));
+        context.tournament->removeLevel(context.tournament->state().levels.front().id);
+        context.clockController->handleStart();
+        clock.advance(5'000);
+        context.clockController->handleNext();
+    }
+    AppServices again(optionsFor(data, clock));
+    AppContext& context = again.context();
+    EXPECT_EQ(context.settings->state().accentColor, QStringLiteral("purple"));
+    EXPECT_EQ(context.tournament->state().levels.size(), 19u);
+    EXPECT_FALSE(context.timer->state().isRunning);
+    EXPECT_EQ(context.timer->state().currentLevelIndex, 1);
+}
+
+}  // namespace

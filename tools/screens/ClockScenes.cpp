@@ -1,0 +1,86 @@
+// The tournament clock screen in its states.
+
+#include <QLineEdit>
+
+#include "src/windows/MainWindow.h"
+#include "tools/screens/Scenes.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/clock/views/QuickAddPlayer.h"
+#include "ui/clock/views/TournamentClockScreen.h"
+#include "ui/core/Ids.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/players/PlayersStore.h"
+
+namespace {
+void seedPlayers(SceneStage& stage, int count) {
+    static const char* names[] = {"Олег Коваль", "Ірина Мельник", "Sergey", "Андрей Б.", "Max Rudenko",
+                                  "Дмитро", "Alina", "Віктор П.", "Taras", "Олена"};
+    for (int i = 0; i < count; ++i) {
+        stage.context.players->addPlayer(QString::fromUtf8(names[i % 10]));
+    }
+}
+
+// The clock running on entry `index` with `remainingMs` left, after `elapsedMs` of play.
+void runAt(SceneStage& stage, int index, qint64 remainingMs, qint64 elapsedMs) {
+    TimerState state;
+    state.isRunning = true;
+    state.currentLevelIndex = index;
+    state.timeRemainingMs = remainingMs;
+    state.startedAt = stage.clock.nowMs();
+    state.totalElapsedBeforePause = elapsedMs;
+    state.totalElapsedMs = elapsedMs;
+    state.tournamentStartedAt = stage.clock.nowMs() - elapsedMs;
+    stage.context.timer->replaceState(state);
+}
+
+const SceneRegistration clockScenes{
+    {QStringLiteral("clock-fresh"), [](SceneStage& stage) { seedPlayers(stage, 4); }, {}},
+    {QStringLiteral("clock-running-14-59"),
+     [](SceneStage& stage) {
+         seedPlayers(stage, 9);
+         runAt(stage, 0, 899'000, 1'000);
+     },
+     {}},
+    {QStringLiteral("clock-amber-45s"),
+     [](SceneStage& stage) {
+         seedPlayers(stage, 9);
+         runAt(stage, 6, 45'000, 92 * 60'000);
+     },
+     {}},
+    {QStringLiteral("clock-red-25s"),
+     [](SceneStage& stage) {
+         seedPlayers(stage, 9);
+         runAt(stage, 8, 25'000, 131 * 60'000);
+     },
+     {}},
+    {QStringLiteral("clock-break"),
+     [](SceneStage& stage) {
+         seedPlayers(stage, 9);
+         runAt(stage, 4, 7 * 60'000 + 12'000, 63 * 60'000);
+     },
+     {}},
+    {QStringLiteral("clock-registration-close"),
+     [](SceneStage& stage) {
+         seedPlayers(stage, 9);
+         Levels levels = stage.context.tournament->state().levels;
+         Level marker;
+         marker.id = newId();
+         marker.type = LevelType::RegistrationClose;
+         marker.duration = 60;
+         marker.label = QStringLiteral("Закриття реєстрації");
+         levels.insert(levels.begin() + 6, marker);
+         stage.context.tournament->setLevels(levels);
+         runAt(stage, 6, 41'000, 78 * 60'000);
+     },
+     {}},
+    {QStringLiteral("clock-empty-structure"), [](SceneStage& stage) { stage.context.tournament->setLevels({}); },
+     {}},
+    {QStringLiteral("clock-quick-add-open"), [](SceneStage& stage) { seedPlayers(stage, 4); },
+     [](SceneStage& stage) {
+         if (auto* screen = qobject_cast<TournamentClockScreen*>(stage.window->frame()->currentScreen())) {
+             screen->quickAdd()->expand();
+             screen->quickAdd()->field()->setText(QStringLiteral("Богдан"));
+         }
+     }},
+};
+}  // namespace

@@ -1,0 +1,39 @@
+// The frame's own pictures: the sidebar in both modes, an open dialog, the error view, a storage notice.
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "src/windows/MainWindow.h"
+#include "tools/screens/Scenes.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/core/Navigation.h"
+#include "ui/core/SettingsStore.h"
+#include "ui/core/StoreNotices.h"
+#include "ui/core/views/Modal.h"
+#include "ui/i18n/TextLookup.h"
+
+namespace {
+const SceneRegistration frameScenes{
+    {QStringLiteral("frame-cash-sidebar"),
+     [](SceneStage& stage) { stage.context.settings->setGameMode(GameMode::Cash); },
+     [](SceneStage& stage) { stage.showTab(QStringLiteral("players")); }},
+    {QStringLiteral("frame-modal-open"), {},
+     [](SceneStage& stage) {
+         auto* content = new QLabel(stage.context.texts->text(u"players.bulkDialogHint"));
+         content->setWordWrap(true);
+         auto* modal = new Modal(stage.window, stage.context.texts->text(u"players.bulkDialogTitle"), content);
+         modal->open();
+     }},
+    {QStringLiteral("frame-error-view"), {},
+     [](SceneStage& stage) {
+         stage.window->showError(QStringLiteral("std::out_of_range: vector::_M_range_check: __n (which is 7) "
+                                                ">= this->size() (which is 7)"));
+     }},
+    {QStringLiteral("frame-storage-notice"),
+     [](SceneStage& stage) {
+         stage.context.notices->add({StoreNotice::Kind::KeptUnreadable, QStringLiteral("game-history.json"),
+                                     QStringLiteral("game-history.unreadable-20261216-195512.json"), {}});
+     },
+     {}},
+};
+}  // namespace

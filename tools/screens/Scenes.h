@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "ui/core/AppContext.h"
+#include "ui/core/Clock.h"
+
+class MainWindow;
+
+// A clock that stands still unless a scene moves it, so every picture is the same on every run.
+class StillClock final : public Clock {
+public:
+    qint64 nowMs() const override { return m_now; }
+    void set(qint64 ms) { m_now = ms; }
+    void advance(qint64 ms) { m_now += ms; }
+
+private:
+    qint64 m_now = 0;
+};
+
+// What a scene may touch: the stores (through the context), the still clock and, once shown, the window.
+struct SceneStage {
+    AppContext& context;
+    StillClock& clock;
+    MainWindow* window = nullptr;  // null while preparing
+
+    // Shows a tab of the frame (after the window exists).
+    void showTab(const QString& tabId) const;
+};
+
+// One picture of the tour: `prepare` seeds the stores before the window is built; `present` acts on the
+// shown window (open a dialog, type into a field). Either may be empty.
+struct Scene {
+    QString name;  // file name stem, e.g. "clock-running"
+    std::function<void(SceneStage&)> prepare;
+    std::function<void(SceneStage&)> present;
+};
+
+// Every scene registered by the scene files, in registration order.
+std::vector<Scene>& sceneRegistry();
+
+// Registers scenes at start-up: `static const SceneRegistration clock{{...}, {...}};` in a scene file.
+struct SceneRegistration {
+    SceneRegistration(std::initializer_list<Scene> scenes);
+};

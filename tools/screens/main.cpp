@@ -1,0 +1,116 @@
+// The screenshot tour: renders every registered scene, in Russian and English, at 1280×800 and 1920×1080,
+// to OUTDIR/<scene>-<lang>-<width>x<height>.png, with seeded data and a still clock.
+//
+//   screens OUTDIR [--only SUBSTRING]
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <cstdio>
+
+#include "src/AppServices.h"
+#include "src/windows/MainWindow.h"
+#include "src/windows/Screens.h"
+#include "tools/screens/Scenes.h"
+#include "ui/core/views/Theme.h"
+#include "ui/i18n/LanguageStore.h"
+
+std::vector<Scene>& sceneRegistry() {
+    static std::vector<Scene> scenes;
+    return scenes;
+}
+
+SceneRegistration::SceneRegistration(std::initializer_list<Scene> scenes) {
+    for (const Scene& scene : scenes) {
+        sceneRegistry().push_back(scene);
+    }
+}
+
+void SceneStage::showTab(const QString& tabId) const {
+    if (window != nullptr && window->frame() != nullptr) {
+        window->frame()->showTab(tabId);
+    }
+}
+
+namespace {
+// 16 December 2026, 20:00 in Kyiv: a club evening.
+const qint64 kSceneTime = QDateTime(QDate(2026, 12, 16), QTime(20, 0), QTimeZone("Europe/Kyiv")).toMSecsSinceEpoch();
+
+void settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, const QDir& out) {
+    QTemporaryDir data;
+    qputenv("BLINDCLOCK_DATA_DIR", data.path().toUtf8());
+    StillClock clock;
+    clock.set(kSceneTime);
+    AppServices::Options options;
+    options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
+    options.clock = &clock;
+    AppServices services(options);
+    services.context().language->setLang(lang);
+
+    SceneStage stage{services.context(), clock};
+    if (scene.prepare) {
+        scene.prepare(stage);
+    }
+    MainWindow window(services, theme, &createScreen);
+    window.setMinimumSize(QSize(0, 0));
+    window.resize(size);
+    window.show();
+    settle(50);
+    stage.window = &window;
+    if (scene.present) {
+        scene.present(stage);
+    }
+    // Long enough for fades to finish and for queued updates to land.
+    settle(700);
+    const QString file =
+        out.filePath(QStringLiteral("%1-%2-%3x%4.png").arg(scene.name, lang).arg(size.width()).arg(size.height()));
+    const bool saved = window.grab().save(file);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+    return saved;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: screens OUTDIR [--only SUBSTRING]\n");
+        return 2;
+    }
+    QDir out(args.at(1));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(args.at(1)));
+        return 1;
+    }
+    const int onlyAt = args.indexOf(QStringLiteral("--only"));
+    const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
+
+    Theme theme;
+    theme.apply(app);
+    bool allSaved = true;
+    for (const Scene& scene : sceneRegistry()) {
+        if (!only.isEmpty() && !scene.name.contains(only)) {
+            continue;
+        }
+        for (const QString lang : {QStringLiteral("ru"), QStringLiteral("en")}) {
+            for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+                allSaved = render(scene, lang, size, theme, out) && allSaved;
+            }
+        }
+    }
+    return allSaved ? 0 : 1;
+}

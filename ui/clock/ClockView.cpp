@@ -1,0 +1,38 @@
+#include "ui/clock/ClockView.h"
+
+#include <algorithm>
+#include <cmath>
+
+int clampedLevelIndex(int storedIndex, int levelsCount) {
+    if (levelsCount <= 0) {
+        return 0;
+    }
+    return std::clamp(storedIndex, 0, levelsCount - 1);
+}
+
+qint64 levelDurationMs(const Level& level) {
+    const double ms = level.duration * 1000.0;
+    if (!std::isfinite(ms) || ms <= 0) {
+        return 0;
+    }
+    return std::llround(ms);
+}
+
+ClockView makeClockView(const TimerState& state, const Levels& levels, qint64 nowMs) {
+    ClockView view;
+    view.levelsCount = static_cast<int>(levels.size());
+    view.currentLevelIndex = clampedLevelIndex(state.currentLevelIndex, view.levelsCount);
+    if (!levels.empty()) {
+        const auto current = levels.begin() + view.currentLevelIndex;
+        view.currentLevel = *current;
+        if (current + 1 != levels.end()) {
+            view.nextLevel = *(current + 1);
+        }
+        view.blindLevelNumber = static_cast<int>(
+            std::count_if(levels.begin(), current + 1, [](const Level& l) { return l.isBlind(); }));
+    }
+    view.timeRemainingMs = liveRemainingMs(state, nowMs);
+    view.totalElapsedMs = state.totalElapsedMs;
+    view.isRunning = state.isRunning;
+    return view;
+}

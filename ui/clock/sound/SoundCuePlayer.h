@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+#include "src/EventBus.h"
+#include "ui/core/Json.h"
+
+class SettingsStore;
+class SoundCues;
+
+// Plays the cue for every level change and timer warning while sound is enabled: the break melody when a
+// break begins (whatever the level-change switch says), the chosen preset for a blind level or a marker,
+// and the 60- and 30-second warnings as switched on. Settings are read when an event arrives.
+class SoundCuePlayer final : public QObject {
+    Q_OBJECT
+public:
+    SoundCuePlayer(const SettingsStore& settings, EventBus& bus, SoundCues& cues, QObject* parent = nullptr);
+
+    bool isListening() const { return bool(m_levelChange); }
+
+private:
+    void followEnabled();
+    void levelChanged(const Json& payload);
+    void timerWarning(const Json& payload);
+
+    const SettingsStore& m_settings;
+    EventBus& m_bus;
+    SoundCues& m_cues;
+    EventBus::Subscription m_levelChange;
+    EventBus::Subscription m_warning;
+};

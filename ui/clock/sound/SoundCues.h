@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "ui/clock/sound/Cues.h"
+#include "ui/clock/sound/SoundOutput.h"
+
+// Plays the cues on an output: tones, the level-change presets with the uploaded file, the warnings and the
+// break melody. Later notes of a cue wait on ordinary timers; nothing waits for another cue to end.
+// At volume 0 nothing is played at all: the envelopes' fixed 0.001 floor (the drum holds it after its
+// ramp) would otherwise leave a faint tail.
+class SoundCues final : public QObject {
+    Q_OBJECT
+public:
+    explicit SoundCues(SoundOutput& output, QObject* parent = nullptr);
+
+    void playTone(double frequency, double duration, double volume, Waveform waveform = Waveform::Sine);
+    // "custom" plays the uploaded file at gain `volume`; without a file, or when it cannot be decoded, the
+    // chime. Decoding runs in the background; the decoded file is cached by its data URL.
+    void playPreset(double volume, const QString& preset, const QString& customDataUrl);
+    // What the settings screen plays when a preset is chosen.
+    void previewSound(double volume, const QString& preset, const QString& customDataUrl);
+    void playWarning60(double volume);
+    void playWarning30(double volume);
+    void breakMelody(double volume);
+
+    void playCue(const Cue& cue);
+
+private:
+    void playCustom(double volume, const QString& dataUrl);
+    void customDecoded(const QString& dataUrl, std::shared_ptr<const SampleBuffer> audio);
+
+    struct Decoding {
+        QString dataUrl;
+        std::vector<double> volumes;  // one playback per request that arrived while decoding
+    };
+
+    SoundOutput& m_output;
+    QString m_cachedUrl;
+    std::shared_ptr<const SampleBuffer> m_cachedAudio;
+    std::vector<Decoding> m_decoding;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+#include "src/EventBus.h"
+#include "ui/clock/voice/VoiceSpeaker.h"
+#include "ui/core/Json.h"
+
+class SettingsStore;
+class SpeechEngine;
+
+// Speaks every level change and timer warning in Ukrainian while the voice is enabled, whatever the interface
+// language. Settings are read when an event arrives; each announcement cuts off the one before.
+class VoiceAnnouncer final : public QObject {
+    Q_OBJECT
+public:
+    VoiceAnnouncer(const SettingsStore& settings, EventBus& bus, SpeechEngine& engine,
+                   QObject* parent = nullptr);
+
+    bool isListening() const { return bool(m_levelChange); }
+    const VoiceSpeaker& speaker() const { return m_speaker; }
+
+private:
+    void followEnabled();
+    void levelChanged(const Json& payload);
+    void timerWarning(const Json& payload);
+
+    const SettingsStore& m_settings;
+    EventBus& m_bus;
+    VoiceSpeaker m_speaker;
+    EventBus::Subscription m_levelChange;
+    EventBus::Subscription m_warning;
+};

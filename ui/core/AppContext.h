@@ -1,0 +1,41 @@
+#pragma once
+
+class Clock;
+class HostCommands;
+class EventBus;
+class LanguageStore;
+class TextLookup;
+class SettingsStore;
+class TournamentStore;
+class TimerStore;
+class PlayersStore;
+class DatabaseStore;
+class HistoryStore;
+class StaffStore;
+class TournamentClockController;
+class StoreNotices;
+class Theme;
+class SoundCues;
+
+// What a screen may use, handed to it in its constructor: the stores, the host's commands and events, the
+// texts and the look. Everything here lives as long as the main window; screens never own any of it.
+struct AppContext {
+    const Clock* clock = nullptr;
+    HostCommands* host = nullptr;
+    EventBus* events = nullptr;
+    LanguageStore* language = nullptr;
+    const TextLookup* texts = nullptr;
+    SettingsStore* settings = nullptr;
+    TournamentStore* tournament = nullptr;
+    TimerStore* timer = nullptr;
+    PlayersStore* players = nullptr;
+    DatabaseStore* database = nullptr;
+    HistoryStore* history = nullptr;
+    StaffStore* staff = nullptr;
+    // The tournament clock's handlers; its per-frame loop runs as long as the application, whatever tab shows.
+    TournamentClockController* clockController = nullptr;
+    StoreNotices* notices = nullptr;
+    Theme* theme = nullptr;
+    // The cue player, for previews; null until the services have started.
+    SoundCues* sound = nullptr;
+};

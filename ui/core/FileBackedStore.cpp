@@ -1,0 +1,161 @@
+#include "ui/core/FileBackedStore.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <exception>
+#include <utility>
+
+#include "src/HostCommands.h"
+#include "ui/core/StoreNotices.h"
+
+namespace {
+const QString kKeepCommand = QStringLiteral("keep_unreadable_file");
+}
+
+FileBackedStore::FileBackedStore(HostCommands& host, FileBackedStoreFiles files, StoreNotices* notices,
+                                 QObject* parent)
+    : QObject(parent), m_host(host), m_files(std::move(files)), m_notices(notices) {}
+
+FileBackedStore::~FileBackedStore() = default;
+
+void FileBackedStore::loadFromDisk() {
+    if (m_loading) {
+        return;
+    }
+    m_loading = true;
+    QPointer<FileBackedStore> self(this);
+    m_host.invoke(m_files.loadCommand, Json::object(), [self](const Result<Json>& answer) {
+        if (!self) {
+            return;
+        }
+        self->m_loading = false;
+        if (answer.isOk()) {
+            self->finishLoad(answer.value());
+        } else {
+            self->failLoad(answer.error());
+        }
+    });
+}
+
+void FileBackedStore::finishLoad(const Json& answer) {
+    Json content;
+    if (answer.is_string()) {
+        try {
+            content = Json::parse(answer.get<std::string>());
+        } catch (const std::exception& e) {
+            failLoad(QString::fromUtf8(e.what()));
+            return;
+        }
+    } else {
+        content = answer;  // a host may hand over the parsed object directly
+    }
+    if (!content.is_object()) {
+        failLoad(QStringLiteral("the file does not hold a JSON object"));
+        return;
+    }
+    try {
+        applyLoadedJson(content);
+    } catch (const std::exception& e) {
+        failLoad(QString::fromUtf8(e.what()));
+        return;
+    }
+    m_loaded = true;
+    m_loadFailed = false;
+    if (m_keep == KeepStep::Needed) {
+        m_keep = KeepStep::NotNeeded;  // a later load succeeded: the file is good again
+    }
+    Q_EMIT changed();
+    Q_EMIT loadEnded();
+}
+
+void FileBackedStore::failLoad(const QString& error) {
+    qWarning().noquote() << m_files.failurePrefix + QLatin1Char(' ') + error;
+    m_loaded = true;
+    m_loadFailed = true;
+    // Whatever is in the file must survive: it is set aside before the first save.
+    if (m_keep == KeepStep::NotNeeded) {
+        m_keep = KeepStep::Needed;
+    }
+    Q_EMIT loadEnded();
+}
+
+bool FileBackedStore::checkCanChange(const char* operation) const {
+    if (canChange()) {
+        return true;
+    }
+    qWarning().noquote() << QStringLiteral("%1 refused: %2 has not been loaded yet")
+                                .arg(QString::fromLatin1(operation), m_files.fileName);
+    return false;
+}
+
+void FileBackedStore::commitChange() {
+    Q_EMIT changed();
+    saveContent(contentJson());
+}
+
+void FileBackedStore::saveContent(const Json& content) {
+    std::string text = toJsonText(content);
+    switch (m_keep) {
+        case KeepStep::NotNeeded:
+        case KeepStep::Done:
+            sendSave(text);
+            return;
+        case KeepStep::Needed:
+            m_saveAfterKeep = std::move(text);
+            keepUnreadableFile();
+            return;
+        case KeepStep::InProgress:
+            m_saveAfterKeep =
+                std::move(text);  // only the latest content matters: each save carries everything
+            return;
+        case KeepStep::Failed:
+            qWarning().noquote() << QStringLiteral(
+                                        "Not saved: %1 could not be set aside, so it is not overwritten")
+                                        .arg(m_files.fileName);
+            return;
+    }
+}
+
+void FileBackedStore::keepUnreadableFile() {
+    m_keep = KeepStep::InProgress;
+    QPointer<FileBackedStore> self(this);
+    const Json args = {{"file", m_files.fileName.toStdString()}};
+    m_host.invoke(kKeepCommand, args, [self](const Result<Json>& answer) {
+        if (!self) {
+            return;
+        }
+        std::optional<std::string> pending = std::exchange(self->m_saveAfterKeep, std::nullopt);
+        if (!answer.isOk()) {
+            self->m_keep = KeepStep::Failed;
+            qWarning().noquote() << QStringLiteral(
+                                        "Could not set aside unreadable %1: %2; changes are not saved")
+                                        .arg(self->m_files.fileName, answer.error());
+            if (self->m_notices) {
+                self->m_notices->add(
+                    {StoreNotice::Kind::CouldNotKeep, self->m_files.fileName, {}, answer.error()});
+            }
+            return;
+        }
+        self->m_keep = KeepStep::Done;
+        // Null: there was no file to set aside.
+        if (answer.value().is_string() && self->m_notices) {
+            self->m_notices->add({StoreNotice::Kind::KeptUnreadable,
+                                  self->m_files.fileName,
+                                  answer.value().get<QString>(),
+                                  {}});
+        }
+        if (pending) {
+            self->sendSave(*pending);
+        }
+    });
+}
+
+void FileBackedStore::sendSave(std::string text) {
+    const QString fileName = m_files.fileName;
+    m_host.invoke(
+        m_files.saveCommand, Json{{"data", std::move(text)}}, [fileName](const Result<Json>& answer) {
+            if (!answer.isOk()) {
+                qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(fileName, answer.error());
+            }
+        });
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "ui/core/Json.h"
+
+class HostCommands;
+class StoreNotices;
+
+// What a record store needs to know about its file and the host commands that keep it.
+struct FileBackedStoreFiles {
+    QString loadCommand;    // e.g. "load_game_history"
+    QString saveCommand;    // e.g. "save_game_history"
+    QString fileName;       // e.g. "game-history.json"; also names the file to set aside after a failed load
+    QString failurePrefix;  // e.g. "Failed to load game history:"
+};
+
+// Base of the stores whose content is one JSON file kept by the host (player database, game history, staff
+// database). The content is loaded once at start and sent whole to the save command after every change.
+//
+// Safety rules the derived stores get for free:
+// - nothing changes before the load has ended (a record written then would replace the whole file);
+// - after a failed load the store works on empty, but the unreadable file is set aside through the host
+//   before the first save, and if that fails nothing is saved at all.
+//
+// A derived store implements applyLoadedJson() and contentJson(), and writes each record operation as
+//     if (!checkCanChange("addSession")) return;
+//     m_state = ...new content...;
+//     commitChange();   // emits changed() and saves the whole content
+class FileBackedStore : public QObject {
+    Q_OBJECT
+public:
+    // `notices` (optional, not owned) hears about a file that was set aside or could not be.
+    FileBackedStore(HostCommands& host, FileBackedStoreFiles files, StoreNotices* notices = nullptr,
+                    QObject* parent = nullptr);
+    ~FileBackedStore() override;
+
+    // Asks the host for the file; the content is replaced when the answer arrives. Called once at start;
+    // a call while a load is under way does nothing.
+    void loadFromDisk();
+
+    // The load attempt has ended, whether it succeeded or failed.
+    bool isLoaded() const { return m_loaded; }
+    // The load ended in failure; the store then works on what it had (empty).
+    bool loadFailed() const { return m_loadFailed; }
+    // Record operations are allowed once the load has ended.
+    bool canChange() const { return m_loaded; }
+    // Changes are no longer saved because the unreadable file could not be set aside.
+    bool savesBlocked() const { return m_keep == KeepStep::Failed; }
+
+    const FileBackedStoreFiles& files() const { return m_files; }
+
+Q_SIGNALS:
+    // The content changed (a record operation or a successful load).
+    void changed();
+    // The load attempt has ended (isLoaded() is now true).
+    void loadEnded();
+
+protected:
+    // Replaces the content with the file's JSON object; members it lacks become their empty defaults.
+    // May throw std::exception for content that cannot be used: the load then counts as failed.
+    virtual void applyLoadedJson(const Json& content) = 0;
+    // The whole content as the file holds it.
+    virtual Json contentJson() const = 0;
+
+    // True when a record operation may change the store; otherwise logs that `operation` was refused.
+    bool checkCanChange(const char* operation) const;
+    // After a record operation has put its new content in place: notify, then save the whole content.
+    void commitChange();
+    // Sends `content` to the save command (compact JSON text in `data`), without waiting for the answer.
+    // After a failed load the unreadable file is set aside first.
+    void saveContent(const Json& content);
+
+private:
+    enum class KeepStep { NotNeeded, Needed, InProgress, Done, Failed };
+
+    void finishLoad(const Json& answer);
+    void failLoad(const QString& error);
+    void keepUnreadableFile();
+    void sendSave(std::string text);
+
+    HostCommands& m_host;
+    FileBackedStoreFiles m_files;
+    StoreNotices* m_notices = nullptr;
+    bool m_loading = false;
+    bool m_loaded = false;
+    bool m_loadFailed = false;
+    KeepStep m_keep = KeepStep::NotNeeded;
+    std::optional<std::string> m_saveAfterKeep;  // the latest content, waiting for the file to be set aside
+};

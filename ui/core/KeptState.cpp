@@ -1,0 +1,38 @@
+#include "ui/core/KeptState.h"
+
+#include <QDebug>
+
+std::optional<Json> restoreKeptState(const LocalStorage& storage, const QString& key,
+                                     const Json& defaultState) {
+    const std::optional<QString> text = storage.getItem(key);
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::optional<Json> stored = parseJson(*text);
+    if (!stored || !stored->is_object()) {
+        qWarning().noquote()
+            << QStringLiteral("Stored state under \"%1\" is not valid JSON; defaults kept").arg(key);
+        return std::nullopt;
+    }
+    const auto version = stored->find("version");
+    if (version != stored->end() && version->is_number() && version->get<double>() != 0) {
+        qWarning().noquote()
+            << "State loaded from storage couldn't be migrated since no migrate function was provided";
+        return std::nullopt;
+    }
+    Json merged = defaultState.is_object() ? defaultState : Json::object();
+    const auto state = stored->find("state");
+    if (state != stored->end() && state->is_object()) {
+        for (auto it = state->begin(); it != state->end(); ++it) {
+            merged[it.key()] = it.value();
+        }
+    }
+    return merged;
+}
+
+void writeKeptState(LocalStorage& storage, const QString& key, const Json& keptFields) {
+    Json stored = Json::object();
+    stored["state"] = keptFields;
+    stored["version"] = 0;
+    storage.setItem(key, toJsonQString(stored));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "ui/core/Json.h"
+#include "ui/core/records/Settings.h"
+
+// The operator's preferences: accent colour, game mode, currency, sound and voice options and the two
+// projector fields. Every operation that changes something swaps in a new state and emits changed();
+// an operation that would change nothing emits nothing.
+class SettingsStore final : public QObject {
+    Q_OBJECT
+public:
+    using State = SettingsState;
+
+    explicit SettingsStore(QObject* parent = nullptr) : QObject(parent) {}
+
+    const SettingsState& state() const { return m_state; }
+    void replaceState(SettingsState state);
+
+    void setAccentColor(const QString& id);
+    void setGameMode(GameMode mode);
+    void setCurrency(const QString& symbol);
+
+    void setSoundEnabled(bool enabled);
+    void setSoundVolume(double volume);  // clamped to 0..1
+    void toggleLevelChangeSound();
+    void toggleWarning60();
+    void toggleWarning30();
+    void setSoundPreset(const QString& preset);
+    // Also selects the preset "custom".
+    void setCustomSoundDataUrl(const QString& dataUrl);
+
+    void setSpeechEnabled(bool enabled);
+    void setSpeechVolume(double volume);  // clamped to 0..1
+    void toggleAnnounceLevels();
+    void toggleAnnounceBreaks();
+
+    void setProjectorOpen(bool open);
+    void setProjectorBackground(const QString& dataUrl);
+
+    // The fields kept across a restart, as stored: the uploaded sound is written as empty text (it can be
+    // megabytes and lives in memory only) and the projector fields are left out.
+    static Json keptJson(const SettingsState& state);
+    // `current` with the kept fields taken from `kept`.
+    static SettingsState fromKeptJson(const Json& kept, const SettingsState& current);
+    // A restored `sound` without a preset gets "chime" and loses any uploaded sound. True when it mended.
+    static bool repairKept(Json& kept);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void swapIn(SettingsState next);
+
+    SettingsState m_state;
+};

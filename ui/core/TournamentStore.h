@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "ui/core/Clock.h"
+#include "ui/core/records/CashConfig.h"
+#include "ui/core/records/Level.h"
+#include "ui/core/records/Payouts.h"
+#include "ui/core/records/StructureTemplate.h"
+#include "ui/core/records/TournamentConfig.h"
+
+struct TournamentState {
+    Levels levels;  // default: a fresh copy of the default structure
+    StructureTemplates customTemplates;
+    TournamentConfig config;
+    CashConfig cashConfig;
+    PayoutStructure payoutStructure;
+    PayoutFinalization payoutFinalization;
+
+    // The state of a first start.
+    static TournamentState defaults();
+
+    friend bool operator==(const TournamentState&, const TournamentState&) = default;
+};
+
+// Fields given replace those of the level; the id is never changed.
+struct LevelPatch {
+    std::optional<LevelType> type;
+    std::optional<double> smallBlind;
+    std::optional<double> bigBlind;
+    std::optional<double> ante;
+    std::optional<double> duration;
+    std::optional<QString> label;
+
+    Level appliedTo(Level level) const;
+};
+
+// The structure, settings, templates and payouts of the running tournament.
+class TournamentStore final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TournamentStore(const Clock& clock, QObject* parent = nullptr);
+
+    const TournamentState& state() const { return m_state; }
+
+    // For the persistence layer: installs a restored state.
+    void replaceState(TournamentState state);
+
+    void setLevels(Levels levels);
+    void addLevel(Level level);
+    // An unknown id changes nothing.
+    void updateLevel(const QString& id, const LevelPatch& patch);
+    void removeLevel(const QString& id);
+    // Takes the level out at `from` and inserts it at `to` of the shortened list; `from` outside the list
+    // changes nothing, `to` past the end appends.
+    void moveLevel(int from, int to);
+
+    void updateConfig(const TournamentConfigPatch& patch);
+    void updateCashConfig(const CashConfigPatch& patch);
+    void setPayoutStructure(PayoutStructure payoutStructure);
+
+    // Replaces the fixed amounts; keeps whether and when they were finalised.
+    void setFinalPayouts(std::vector<FinalPayout> finalPayouts);
+    void finalizePrizes();
+    // Keeps the fixed amounts.
+    void unfinalizePrizes();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    // Swaps in `next` and notifies, unless nothing changed.
+    void apply(TournamentState next);
+
+    const Clock& m_clock;
+    TournamentState m_state;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "ui/core/Json.h"
+
+// Which clock and setup screens the operator works with.
+enum class GameMode { Tournament, Cash };
+
+// "tournament" / "cash".
+QString gameModeId(GameMode mode);
+// The mode named by `id`; nullopt for any other text.
+std::optional<GameMode> gameModeFromId(const QString& id);
+
+// Sound cue options.
+struct SoundSettings {
+    bool enabled = true;
+    double volume = 0.7;  // 0..1
+    bool levelChangeSound = true;
+    bool warning60s = true;
+    bool warning30s = true;
+    QString levelChangeSoundPreset = QStringLiteral("chime");  // chime, bell, horn, drum, ding or custom
+    QString customSoundDataUrl;  // the uploaded file for "custom"; lives in memory only
+    Json extra = Json::object();
+
+    Json toJson() const;
+    static SoundSettings fromJson(const Json& json);
+    bool operator==(const SoundSettings&) const = default;
+};
+
+// Voice options.
+struct SpeechSettings {
+    bool enabled = true;
+    double volume = 0.8;  // 0..1
+    bool announceLevels = true;
+    bool announceBreaks = true;
+    Json extra = Json::object();
+
+    Json toJson() const;
+    static SpeechSettings fromJson(const Json& json);
+    bool operator==(const SpeechSettings&) const = default;
+};
+
+// The operator's preferences that are not part of a tournament.
+struct SettingsState {
+    QString accentColor = QStringLiteral("green");
+    GameMode gameMode = GameMode::Tournament;
+    QString currency = QStringLiteral("$");
+    SoundSettings sound;
+    SpeechSettings speech;
+    bool projectorOpen = false;
+    QString projectorBackground;  // image data URL; fallback background of the projector
+    Json extra = Json::object();
+
+    Json toJson() const;
+    static SettingsState fromJson(const Json& json);
+    bool operator==(const SettingsState&) const = default;
+};
