@@ -119,3 +119,22 @@ Json unknownMembers(const Json& object, std::initializer_list<const char*> known
     }
     return extra;
 }
+
+void appendUnknownMembers(Json& out, const Json& extra) {
+    if (!extra.is_object()) {
+        return;
+    }
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        if (!out.contains(it.key())) {
+            out[it.key()] = it.value();
+        }
+    }
+}
+
+std::optional<qint64> jsonOptionalTimestamp(const Json& object, const char* key) {
+    const std::optional<double> value = jsonOptionalNumber(object, key);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return static_cast<qint64>(std::llround(*value));
+}

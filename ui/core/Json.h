@@ -43,5 +43,18 @@ bool jsonBool(const Json& object, const char* key, bool fallback = false);
 std::optional<double> jsonOptionalNumber(const Json& object, const char* key);
 std::optional<QString> jsonOptionalString(const Json& object, const char* key);
 
+// Writes the members of `extra` (a record's unknown members) after those already in `out`; a member `out`
+// already has keeps its value.
+void appendUnknownMembers(Json& out, const Json& extra);
+
+// A timestamp in milliseconds, or nullopt for null, missing or another type.
+std::optional<qint64> jsonOptionalTimestamp(const Json& object, const char* key);
+
+// The value, or JSON null when there is none.
+template <typename T>
+Json jsonNullable(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
 // Members of `object` whose names are not in `known`, in their order: records keep them to write them back.
 Json unknownMembers(const Json& object, std::initializer_list<const char*> known);

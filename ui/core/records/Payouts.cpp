@@ -1,13 +1,5 @@
 #include "ui/core/records/Payouts.h"
 
-namespace {
-void appendExtra(Json& json, const Json& extra) {
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        json[it.key()] = it.value();
-    }
-}
-}  // namespace
-
 Json PayoutStructure::toJson() const {
     Json json = Json::object();
     json["places"] = places;
@@ -16,7 +8,7 @@ Json PayoutStructure::toJson() const {
         list.push_back(percentage);
     }
     json["percentages"] = std::move(list);
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 
@@ -67,7 +59,7 @@ Json FinalPayout::toJson() const {
     Json json = Json::object();
     json["place"] = place;
     json["amount"] = amount;
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 
@@ -88,7 +80,7 @@ Json PayoutFinalization::toJson() const {
     }
     json["finalPayouts"] = std::move(list);
     json["finalizedAt"] = finalizedAt ? Json(*finalizedAt) : Json(nullptr);
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 

@@ -16,14 +16,6 @@ std::optional<GameMode> gameModeFromId(const QString& id) {
 
 namespace {
 // Merges the unknown members back after the known ones.
-void appendExtra(Json& json, const Json& extra) {
-    if (!extra.is_object()) {
-        return;
-    }
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        json[it.key()] = it.value();
-    }
-}
 }  // namespace
 
 Json SoundSettings::toJson() const {
@@ -36,7 +28,7 @@ Json SoundSettings::toJson() const {
         {"levelChangeSoundPreset", levelChangeSoundPreset},
         {"customSoundDataUrl", customSoundDataUrl},
     };
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 
@@ -62,7 +54,7 @@ Json SpeechSettings::toJson() const {
         {"announceLevels", announceLevels},
         {"announceBreaks", announceBreaks},
     };
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 
@@ -87,7 +79,7 @@ Json SettingsState::toJson() const {
         {"projectorOpen", projectorOpen},
         {"projectorBackground", projectorBackground},
     };
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 

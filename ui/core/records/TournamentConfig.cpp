@@ -1,12 +1,6 @@
 #include "ui/core/records/TournamentConfig.h"
 
 namespace {
-void appendExtra(Json& json, const Json& extra) {
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        json[it.key()] = it.value();
-    }
-}
-
 int jsonInt(const Json& object, const char* key, int fallback) {
     return static_cast<int>(jsonInteger(object, key, fallback));
 }
@@ -19,7 +13,7 @@ Json RebuyType::toJson() const {
     json["price"] = price;
     json["chips"] = chips;
     json["isAddon"] = isAddon;
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 
@@ -58,7 +52,7 @@ Json TournamentConfig::toJson(bool withBackgroundImage) const {
     if (withBackgroundImage) {
         json["backgroundImage"] = backgroundImage;
     }
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 

@@ -1,12 +1,6 @@
 #include "ui/players/records/Player.h"
 
 namespace {
-void appendExtra(Json& json, const Json& extra) {
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        json[it.key()] = it.value();
-    }
-}
-
 int jsonInt(const Json& object, const char* key) {
     return static_cast<int>(jsonInteger(object, key, 0));
 }
@@ -62,7 +56,7 @@ Json RebuyEntry::toJson() const {
     json["rebuyTypeId"] = rebuyTypeId;
     json["price"] = price;
     json["chips"] = chips;
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 
@@ -79,7 +73,7 @@ Json ExtraSale::toJson() const {
     Json json = Json::object();
     json["category"] = category;
     json["amount"] = amount;
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 
@@ -108,7 +102,7 @@ Json Player::toJson() const {
     json["extras"] = listToJson(extras);
     json["comment"] = comment;
     json["rebuyEntries"] = listToJson(rebuyEntries);
-    appendExtra(json, extra);
+    appendUnknownMembers(json, extra);
     return json;
 }
 

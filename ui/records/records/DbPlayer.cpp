@@ -10,21 +10,6 @@ std::optional<int> optionalWholeNumber(const Json& object, const char* key) {
     }
     return static_cast<int>(std::llround(*value));
 }
-
-Json nullable(const std::optional<int>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
-
-void appendExtra(Json& out, const Json& extra) {
-    if (!extra.is_object()) {
-        return;
-    }
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        if (!out.contains(it.key())) {
-            out[it.key()] = it.value();
-        }
-    }
-}
 }  // namespace
 
 Json DbPlayer::toJson() const {
@@ -36,7 +21,7 @@ Json DbPlayer::toJson() const {
     out["notes"] = notes;
     out["createdAt"] = createdAt;
     out["ratingAdjustment"] = ratingAdjustment;
-    appendExtra(out, extra);
+    appendUnknownMembers(out, extra);
     return out;
 }
 
@@ -58,7 +43,7 @@ Json GameRecord::toJson() const {
     Json out = Json::object();
     out["tournamentName"] = tournamentName;
     out["date"] = date;
-    out["placement"] = nullable(placement);
+    out["placement"] = jsonNullable(placement);
     out["totalPlayers"] = totalPlayers;
     out["buyIn"] = buyIn;
     out["rebuys"] = rebuys;
@@ -68,7 +53,7 @@ Json GameRecord::toJson() const {
     out["netResult"] = netResult;
     out["ratingPoints"] = ratingPoints;
     out["id"] = id;
-    appendExtra(out, extra);
+    appendUnknownMembers(out, extra);
     return out;
 }
 

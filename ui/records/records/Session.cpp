@@ -13,30 +13,6 @@ const Json& member(const Json& object, const char* key) {
     return it == object.end() ? kMissing : *it;
 }
 
-std::optional<qint64> optionalTimestamp(const Json& object, const char* key) {
-    const std::optional<double> value = jsonOptionalNumber(object, key);
-    if (!value) {
-        return std::nullopt;
-    }
-    return static_cast<qint64>(std::llround(*value));
-}
-
-template <typename T>
-Json nullable(const std::optional<T>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
-
-void appendExtra(Json& out, const Json& extra) {
-    if (!extra.is_object()) {
-        return;
-    }
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        if (!out.contains(it.key())) {
-            out[it.key()] = it.value();
-        }
-    }
-}
-
 // Reads every object of a JSON list; anything else in the list is not a record and is skipped.
 template <typename Record>
 std::vector<Record> recordsFromJson(const Json& list) {
@@ -76,9 +52,9 @@ Json SessionPlayer::toJson() const {
     out["bountyEarnings"] = bountyEarnings;
     out["netBalance"] = netBalance;
     out["isPaid"] = isPaid;
-    out["paidAt"] = nullable(paidAt);
-    appendExtra(out, player.extra);
-    appendExtra(out, extra);
+    out["paidAt"] = jsonNullable(paidAt);
+    appendUnknownMembers(out, player.extra);
+    appendUnknownMembers(out, extra);
     return out;
 }
 
@@ -95,7 +71,7 @@ SessionPlayer SessionPlayer::fromJson(const Json& json) {
     p.bountyEarnings = jsonNumber(json, "bountyEarnings");
     p.netBalance = jsonNumber(json, "netBalance");
     p.isPaid = jsonBool(json, "isPaid");
-    p.paidAt = optionalTimestamp(json, "paidAt");
+    p.paidAt = jsonOptionalTimestamp(json, "paidAt");
     return p;
 }
 
@@ -112,7 +88,7 @@ Json SessionSummary::toJson() const {
     out["guarantee"] = guarantee;
     out["overlay"] = overlay;
     out["totalUnpaid"] = totalUnpaid;
-    appendExtra(out, extra);
+    appendUnknownMembers(out, extra);
     return out;
 }
 
@@ -146,7 +122,7 @@ Json StaffRecord::toJson() const {
     out["paymentType"] = paymentTypeText(paymentType);
     out["hours"] = hours;
     out["earnings"] = earnings;
-    appendExtra(out, extra);
+    appendUnknownMembers(out, extra);
     return out;
 }
 
@@ -171,7 +147,7 @@ Json Session::toJson() const {
     out["id"] = id;
     out["date"] = date;
     out["finishedAt"] = finishedAt;
-    out["startedAt"] = nullable(startedAt);
+    out["startedAt"] = jsonNullable(startedAt);
     out["totalDurationMs"] = totalDurationMs;
     out["finalLevelIndex"] = finalLevelIndex;
     out["config"] = config.toJson();
@@ -182,7 +158,7 @@ Json Session::toJson() const {
     out["summary"] = summary.toJson();
     out["notes"] = notes;
     out["staffRecords"] = recordsToJson(staffRecords);
-    appendExtra(out, extra);
+    appendUnknownMembers(out, extra);
     return out;
 }
 
@@ -191,7 +167,7 @@ Session Session::fromJson(const Json& json) {
     s.id = jsonString(json, "id");
     s.date = jsonString(json, "date");
     s.finishedAt = jsonInteger(json, "finishedAt");
-    s.startedAt = optionalTimestamp(json, "startedAt");
+    s.startedAt = jsonOptionalTimestamp(json, "startedAt");
     s.totalDurationMs = jsonNumber(json, "totalDurationMs");
     s.finalLevelIndex = static_cast<int>(jsonInteger(json, "finalLevelIndex"));
     s.config = TournamentConfig::fromJson(member(json, "config"));

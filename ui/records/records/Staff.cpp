@@ -3,30 +3,6 @@
 #include <cmath>
 
 namespace {
-std::optional<qint64> optionalTimestamp(const Json& object, const char* key) {
-    const std::optional<double> value = jsonOptionalNumber(object, key);
-    if (!value) {
-        return std::nullopt;
-    }
-    return static_cast<qint64>(std::llround(*value));
-}
-
-template <typename T>
-Json nullable(const std::optional<T>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
-
-void appendExtra(Json& out, const Json& extra) {
-    if (!extra.is_object()) {
-        return;
-    }
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        if (!out.contains(it.key())) {
-            out[it.key()] = it.value();
-        }
-    }
-}
-
 // The rate of a member stored before `rate` existed. Older files may carry both old keys with a 0 in the
 // one that did not apply, so the key matching the member's payment type is preferred when it holds a number.
 double upgradedRate(const Json& json, PaymentType type) {
@@ -82,7 +58,7 @@ Json StaffMember::toJson() const {
     out["rate"] = rate;
     out["notes"] = notes;
     out["createdAt"] = createdAt;
-    appendExtra(out, extra);
+    appendUnknownMembers(out, extra);
     return out;
 }
 
@@ -115,13 +91,13 @@ Json Shift::toJson() const {
     out["staffId"] = staffId;
     out["role"] = staffRoleText(role);
     out["startedAt"] = startedAt;
-    out["endedAt"] = nullable(endedAt);
+    out["endedAt"] = jsonNullable(endedAt);
     out["tournamentName"] = tournamentName;
     out["notes"] = notes;
     out["paymentType"] = paymentTypeText(paymentType);
-    out["manualHours"] = nullable(manualHours);
+    out["manualHours"] = jsonNullable(manualHours);
     out["earnings"] = earnings;
-    appendExtra(out, extra);
+    appendUnknownMembers(out, extra);
     return out;
 }
 
@@ -131,7 +107,7 @@ Shift Shift::fromJson(const Json& json) {
     s.staffId = jsonString(json, "staffId");
     s.role = staffRoleFromText(jsonString(json, "role"));
     s.startedAt = jsonInteger(json, "startedAt");
-    s.endedAt = optionalTimestamp(json, "endedAt");
+    s.endedAt = jsonOptionalTimestamp(json, "endedAt");
     s.tournamentName = jsonString(json, "tournamentName");
     s.notes = jsonString(json, "notes");
     s.paymentType = paymentTypeFromText(jsonString(json, "paymentType"));
