@@ -47,8 +47,8 @@ QString CommandDispatcher::invalidArgumentText(const QString& command, const QSt
     return QStringLiteral("invalid argument \"%1\" for command \"%2\": %3").arg(argument, command, problem);
 }
 
-void CommandDispatcher::registerCommand(const QString& name, CommandSpec spec, Handler handler) {
-    auto command = std::make_shared<const Command>(Command{name, std::move(spec), std::move(handler)});
+void CommandDispatcher::registerCommand(const QString& name, CommandSignature signature, Handler handler) {
+    auto command = std::make_shared<const Command>(Command{name, std::move(signature), std::move(handler)});
     const std::lock_guard lock(m_tableLock);
     m_commands.insert(name, std::move(command));
 }
@@ -64,7 +64,7 @@ CommandDispatcher::CommandPtr CommandDispatcher::find(const QString& name) const
 
 Result<Json> CommandDispatcher::checkedArguments(const Command& command, const Json& args) {
     Json checked = Json::object();
-    for (const CommandArgument& argument : command.spec.arguments) {
+    for (const CommandArgument& argument : command.signature.arguments) {
         const std::string key = argument.name.toStdString();
         const auto it = args.is_object() ? args.find(key) : args.end();
         const bool missing = it == args.end() || it->is_null();
@@ -105,7 +105,7 @@ void CommandDispatcher::invoke(const QString& name, const Json& args, Callback d
         answerLater(std::move(done), Result<Json>::fail(unknownCommandText(name)));
         return;
     }
-    if (command->spec.thread == CommandThread::IoWorker && m_worker) {
+    if (command->signature.thread == CommandThread::IoWorker && m_worker) {
         m_worker->post([this, command, args, done = std::move(done), lock = m_ioLock]() mutable {
             Result<Json> result = [&] {
                 const std::lock_guard guard(*lock);
@@ -119,7 +119,7 @@ void CommandDispatcher::invoke(const QString& name, const Json& args, Callback d
         this,
         [command, args, done = std::move(done), lock = m_ioLock] {
             const Result<Json> result = [&] {
-                if (command->spec.thread == CommandThread::IoWorker) {
+                if (command->signature.thread == CommandThread::IoWorker) {
                     const std::lock_guard guard(*lock);
                     return run(*command, args);
                 }
@@ -137,7 +137,7 @@ Result<Json> CommandDispatcher::invokeNow(const QString& name, const Json& args)
     if (!command) {
         return Result<Json>::fail(unknownCommandText(name));
     }
-    if (command->spec.thread == CommandThread::IoWorker) {
+    if (command->signature.thread == CommandThread::IoWorker) {
         const std::lock_guard guard(*m_ioLock);
         return run(*command, args);
     }

@@ -25,12 +25,12 @@ struct CommandArgument {
 // commands on the thread that owns the dispatcher, which also drives the windows.
 enum class CommandThread { IoWorker, Owner };
 
-struct CommandSpec {
+struct CommandSignature {
     std::vector<CommandArgument> arguments;
     CommandThread thread = CommandThread::IoWorker;
 };
 
-// The host's command table: commands looked up by exact name, their arguments checked against the spec
+// The host's command table: commands looked up by exact name, their arguments checked against the signature
 // before the handler sees them. Create it on the user-interface thread: answers of invoke() arrive there.
 class CommandDispatcher final : public QObject, public HostCommands {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
     ~CommandDispatcher() override;  // waits for commands running on the worker; their answers are dropped
 
     // Adds or replaces a command.
-    void registerCommand(const QString& name, CommandSpec spec, Handler handler);
+    void registerCommand(const QString& name, CommandSignature signature, Handler handler);
     bool hasCommand(const QString& name) const;
 
     // Asynchronous: `done` runs later on the dispatcher's thread, never inside this call.
@@ -61,7 +61,7 @@ public:
 private:
     struct Command {
         QString name;
-        CommandSpec spec;
+        CommandSignature signature;
         Handler handler;
     };
     using CommandPtr = std::shared_ptr<const Command>;

@@ -144,8 +144,8 @@ private:
     CounterState m_state;
 };
 
-KeptStoreSpec<CounterStore> counterSpec(bool withRepair) {
-    KeptStoreSpec<CounterStore> spec{
+KeptStoreBinding<CounterStore> counterBinding(bool withRepair) {
+    KeptStoreBinding<CounterStore> binding{
         .key = kKey,
         .toKept =
             [](const CounterState& s) {
@@ -161,7 +161,7 @@ KeptStoreSpec<CounterStore> counterSpec(bool withRepair) {
     };
     if (withRepair) {
         // An empty label is mended.
-        spec.repair = [](Json& merged) {
+        binding.repair = [](Json& merged) {
             if (jsonString(merged, "label").isEmpty()) {
                 merged["label"] = "mended";
                 return true;
@@ -169,13 +169,13 @@ KeptStoreSpec<CounterStore> counterSpec(bool withRepair) {
             return false;
         };
     }
-    return spec;
+    return binding;
 }
 
 TEST(BindKeptStore, EmptyStorageKeepsDefaultsAndWritesNothingUntilAChange) {
     LocalStorage storage{QString()};
     CounterStore store;
-    const KeptStoreRestore outcome = bindKeptStore(store, storage, counterSpec(true));
+    const KeptStoreRestore outcome = bindKeptStore(store, storage, counterBinding(true));
     EXPECT_FALSE(outcome.restored);
     EXPECT_EQ(store.state().label, QStringLiteral("default"));
     EXPECT_EQ(storage.getItem(kKey), std::nullopt);
@@ -190,7 +190,7 @@ TEST(BindKeptStore, RestoresKeptFieldsAndLeavesTheOthersAtTheirDefaults) {
     storage.setItem(kKey, QStringLiteral(R"({"state":{"count":4,"transient":true},"version":0})"));
     const QString before = *storage.getItem(kKey);
     CounterStore store;
-    const KeptStoreRestore outcome = bindKeptStore(store, storage, counterSpec(true));
+    const KeptStoreRestore outcome = bindKeptStore(store, storage, counterBinding(true));
     EXPECT_TRUE(outcome.restored);
     EXPECT_FALSE(outcome.repaired);
     EXPECT_EQ(store.state().count, 4);
@@ -203,7 +203,7 @@ TEST(BindKeptStore, ARepairIsWrittenBackAtOnce) {
     LocalStorage storage{QString()};
     storage.setItem(kKey, QStringLiteral(R"({"state":{"count":2,"label":""},"version":0})"));
     CounterStore store;
-    const KeptStoreRestore outcome = bindKeptStore(store, storage, counterSpec(true));
+    const KeptStoreRestore outcome = bindKeptStore(store, storage, counterBinding(true));
     EXPECT_TRUE(outcome.repaired);
     EXPECT_EQ(store.state().label, QStringLiteral("mended"));
     EXPECT_EQ(storage.getItem(kKey), QStringLiteral(R"({"state":{"count":2,"label":"mended"},"version":0})"));
@@ -218,7 +218,7 @@ TEST(BindKeptStore, UnusableStoredTextStaysUntilTheNextChangeOverwritesIt) {
         CounterStore store;
         {
             LogCapture quiet;
-            EXPECT_FALSE(bindKeptStore(store, storage, counterSpec(true)).restored);
+            EXPECT_FALSE(bindKeptStore(store, storage, counterBinding(true)).restored);
         }
         EXPECT_EQ(store.state().count, 0);
         EXPECT_EQ(storage.getItem(kKey), stored);
@@ -231,7 +231,7 @@ TEST(BindKeptStore, UnusableStoredTextStaysUntilTheNextChangeOverwritesIt) {
 TEST(BindKeptStore, WritesAfterEveryChangeAndStopsWhenTheStoreIsGone) {
     LocalStorage storage{QString()};
     auto store = std::make_unique<CounterStore>();
-    bindKeptStore(*store, storage, counterSpec(false));
+    bindKeptStore(*store, storage, counterBinding(false));
     store->increment();
     store->increment();
     EXPECT_EQ(restoreKeptState(storage, kKey, Json::object())->at("count"), 2);
@@ -245,7 +245,7 @@ TEST(BindKeptStore, WritesAfterEveryChangeAndStopsWhenTheStoreIsGone) {
     // And a new instance picks up what the old one wrote.
     storage.setItem(kKey, QStringLiteral(R"({"state":{"count":2,"label":"kept"},"version":0})"));
     CounterStore next;
-    bindKeptStore(next, storage, counterSpec(false));
+    bindKeptStore(next, storage, counterBinding(false));
     EXPECT_EQ(next.state().count, 2);
     EXPECT_EQ(next.state().label, QStringLiteral("kept"));
 }

@@ -30,7 +30,7 @@ using KeptStoreState = std::remove_cvref_t<decltype(std::declval<const Store&>()
 
 // How one store is kept.
 template <typename Store>
-struct KeptStoreSpec {
+struct KeptStoreBinding {
     using State = KeptStoreState<Store>;
 
     QString key;  // e.g. "poker-settings"
@@ -54,20 +54,20 @@ struct KeptStoreRestore {
 // changed() of the store. The store needs `state()`, `replaceState(State)` and a `changed()` signal. The
 // writing stops when either the store or the storage is destroyed.
 template <typename Store>
-KeptStoreRestore bindKeptStore(Store& store, LocalStorage& storage, KeptStoreSpec<Store> spec) {
+KeptStoreRestore bindKeptStore(Store& store, LocalStorage& storage, KeptStoreBinding<Store> binding) {
     using State = KeptStoreState<Store>;
     KeptStoreRestore outcome;
-    if (std::optional<Json> merged = restoreKeptState(storage, spec.key, spec.toKept(store.state()))) {
+    if (std::optional<Json> merged = restoreKeptState(storage, binding.key, binding.toKept(store.state()))) {
         outcome.restored = true;
-        outcome.repaired = spec.repair && spec.repair(*merged);
-        State restored = spec.fromMerged(*merged, store.state());
+        outcome.repaired = binding.repair && binding.repair(*merged);
+        State restored = binding.fromMerged(*merged, store.state());
         store.replaceState(std::move(restored));
         if (outcome.repaired) {
-            writeKeptState(storage, spec.key, spec.toKept(store.state()));
+            writeKeptState(storage, binding.key, binding.toKept(store.state()));
         }
     }
     QObject::connect(&store, &Store::changed, &storage,
-                     [&store, &storage, key = spec.key, toKept = std::move(spec.toKept)] {
+                     [&store, &storage, key = binding.key, toKept = std::move(binding.toKept)] {
                          writeKeptState(storage, key, toKept(store.state()));
                      });
     return outcome;

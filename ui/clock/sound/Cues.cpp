@@ -23,7 +23,7 @@ Cue bellCue(double volume) {
     constexpr std::array<Partial, 4> kPartials{{{440, 1}, {880, 0.5}, {1320, 0.25}, {1760, 0.12}}};
     Cue cue;
     for (const Partial& partial : kPartials) {
-        ToneSpec tone;
+        ToneShape tone;
         tone.frequency.setValueAtTime(partial.frequency, 0);
         tone.gain.setValueAtTime(0, 0)
             .linearRampToValueAtTime(volume * 0.2 * partial.level, 0.01)
@@ -43,7 +43,7 @@ Cue hornCue(double volume) {
 Cue drumCue(double volume) {
     Cue cue;
     for (const double start : {0.0, 0.08, 0.16, 0.24}) {
-        ToneSpec beat;
+        ToneShape beat;
         beat.waveform = Waveform::Triangle;
         beat.frequency.setValueAtTime(200, start).exponentialRampToValueAtTime(60, start + 0.1);
         beat.gain.setValueAtTime(0, start)
@@ -57,7 +57,7 @@ Cue drumCue(double volume) {
 }
 
 Cue dingCue(double volume) {
-    ToneSpec tone;
+    ToneShape tone;
     tone.frequency.setValueAtTime(1046.5, 0);
     tone.gain.setValueAtTime(0, 0)
         .linearRampToValueAtTime(volume * 0.3, 0.005)

@@ -10,7 +10,7 @@
 // offsets within a note (the drum's beats) are on the audio clock, in the tone's own `startTime`.
 struct CueNote {
     int delayMs = 0;
-    ToneSpec tone;
+    ToneShape tone;
 };
 using Cue = std::vector<CueNote>;
 

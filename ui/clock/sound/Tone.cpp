@@ -13,8 +13,8 @@ Waveform waveformFromName(const QString& name) {
     return Waveform::Sine;
 }
 
-ToneSpec makeTone(double frequency, double duration, double volume, Waveform waveform, double startTime) {
-    ToneSpec tone;
+ToneShape makeTone(double frequency, double duration, double volume, Waveform waveform, double startTime) {
+    ToneShape tone;
     tone.waveform = waveform;
     tone.frequency.setValueAtTime(frequency, startTime);
     tone.gain.setValueAtTime(0, startTime)
@@ -66,27 +66,27 @@ double waveAt(Waveform waveform, double phase, double step) {
 
 }  // namespace
 
-ToneSource::ToneSource(ToneSpec spec) : m_spec(std::move(spec)) {}
+ToneSource::ToneSource(ToneShape shape) : m_shape(std::move(shape)) {}
 
 bool ToneSource::mixInto(float* out, int frames, int sampleRate) {
     if (sampleRate <= 0) {
         return false;
     }
-    const auto stopFrame = qint64(std::ceil(m_spec.stopTime * sampleRate));
+    const auto stopFrame = qint64(std::ceil(m_shape.stopTime * sampleRate));
     if (m_frame >= stopFrame) {
         return false;
     }
     for (int i = 0; i < frames; ++i, ++m_frame) {
         const double time = double(m_frame) / sampleRate;
-        if (time < m_spec.startTime) {
+        if (time < m_shape.startTime) {
             continue;
         }
-        if (time >= m_spec.stopTime) {
+        if (time >= m_shape.stopTime) {
             m_frame += frames - i;
             break;
         }
-        const double step = std::max(0.0, m_spec.frequency.valueAt(time)) / sampleRate;
-        out[i] += float(waveAt(m_spec.waveform, m_phase, step) * m_spec.gain.valueAt(time));
+        const double step = std::max(0.0, m_shape.frequency.valueAt(time)) / sampleRate;
+        out[i] += float(waveAt(m_shape.waveform, m_phase, step) * m_shape.gain.valueAt(time));
         m_phase += step;
         m_phase -= std::floor(m_phase);
     }

@@ -12,7 +12,7 @@ Waveform waveformFromName(const QString& name);
 
 // One oscillator through one gain: its frequency and gain follow their automations; it sounds from
 // `startTime` until `stopTime` (seconds from the moment it is handed to the output).
-struct ToneSpec {
+struct ToneShape {
     Waveform waveform = Waveform::Sine;
     ParamAutomation frequency{440};
     ParamAutomation gain{1};
@@ -22,17 +22,17 @@ struct ToneSpec {
 
 // The envelope of a plain tone: from silence up to volume x 0.3 within 20 ms, then down exponentially to
 // 0.001 at `duration`, where the oscillator stops. `startTime` delays it on the audio clock.
-ToneSpec makeTone(double frequency, double duration, double volume, Waveform waveform = Waveform::Sine,
+ToneShape makeTone(double frequency, double duration, double volume, Waveform waveform = Waveform::Sine,
                   double startTime = 0);
 
 class ToneSource final : public SoundSource {
 public:
-    explicit ToneSource(ToneSpec spec);
+    explicit ToneSource(ToneShape shape);
     bool mixInto(float* out, int frames, int sampleRate) override;
-    double durationSeconds() const override { return m_spec.stopTime; }
+    double durationSeconds() const override { return m_shape.stopTime; }
 
 private:
-    ToneSpec m_spec;
+    ToneShape m_shape;
     qint64 m_frame = 0;  // frames rendered since the source was handed over
     double m_phase = 0;  // in cycles, 0..1
 };

@@ -48,14 +48,14 @@ QColor namedColor(const QString& name, const AccentColors& accent) {
 }
 
 // "green" or "green/15" (15 % opacity).
-QColor parseColorSpec(const QString& spec, const AccentColors& accent) {
-    const qsizetype slash = spec.indexOf(QLatin1Char('/'));
-    QColor color = namedColor(slash < 0 ? spec : spec.left(slash), accent);
+QColor parseColorToken(const QString& token, const AccentColors& accent) {
+    const qsizetype slash = token.indexOf(QLatin1Char('/'));
+    QColor color = namedColor(slash < 0 ? token : token.left(slash), accent);
     if (!color.isValid() || slash < 0) {
         return color;
     }
     bool ok = false;
-    const int percent = spec.mid(slash + 1).toInt(&ok);
+    const int percent = token.mid(slash + 1).toInt(&ok);
     return ok && percent >= 0 && percent <= 100 ? Palette::withAlpha(color, percent) : QColor();
 }
 
@@ -137,12 +137,12 @@ QString Theme::fillPlaceholder(const QString& name, const AccentColors& accent, 
     if (name.startsWith(QLatin1String("icon:"))) {
         // icon:NAME:COLOUR
         const QStringList parts = name.split(QLatin1Char(':'));
-        const QColor color = parts.size() == 3 ? parseColorSpec(parts[2], accent) : QColor();
+        const QColor color = parts.size() == 3 ? parseColorToken(parts[2], accent) : QColor();
         const QString file = color.isValid() ? tintedIconFile(parts[1], color) : QString();
         *ok = !file.isEmpty();
         return file;
     }
-    const QColor color = parseColorSpec(name, accent);
+    const QColor color = parseColorToken(name, accent);
     *ok = color.isValid();
     return *ok ? qssColor(color) : QString();
 }
