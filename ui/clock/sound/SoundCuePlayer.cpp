@@ -5,27 +5,23 @@
 #include "ui/core/SettingsStore.h"
 
 SoundCuePlayer::SoundCuePlayer(const SettingsStore& settings, EventBus& bus, SoundCues& cues, QObject* parent)
-    : QObject(parent), m_settings(settings), m_bus(bus), m_cues(cues) {
+    : QObject(parent),
+      m_settings(settings),
+      m_cues(cues),
+      m_events(
+          bus, [this](const Json& payload) { levelChanged(payload); },
+          [this](const Json& payload) { timerWarning(payload); }) {
     connect(&m_settings, &SettingsStore::changed, this, &SoundCuePlayer::followEnabled);
     followEnabled();
 }
 
 void SoundCuePlayer::followEnabled() {
-    const bool enabled = m_settings.state().sound.enabled;
-    if (enabled && !isListening()) {
-        m_levelChange =
-            m_bus.listen(kLevelChangeEvent, [this](const Json& payload) { levelChanged(payload); });
-        m_warning = m_bus.listen(kTimerWarningEvent, [this](const Json& payload) { timerWarning(payload); });
-    } else if (!enabled && isListening()) {
-        m_levelChange.reset();
-        m_warning.reset();
-    }
+    m_events.setListening(m_settings.state().sound.enabled);
 }
 
 void SoundCuePlayer::levelChanged(const Json& payload) {
     const SoundSettings& sound = m_settings.state().sound;
-    if (!sound.enabled || !payload.is_object() || !payload.contains("level") ||
-        !payload["level"].is_object()) {
+    if (!sound.enabled || !ClockEventListener::carriesLevel(payload)) {
         return;
     }
     const Level level = LevelChangePayload::fromJson(payload).level;

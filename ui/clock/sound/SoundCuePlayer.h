@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/clock/ClockEventListener.h"
+
 #include <QObject>
 
 #include "src/EventBus.h"
@@ -16,7 +18,7 @@ class SoundCuePlayer final : public QObject {
 public:
     SoundCuePlayer(const SettingsStore& settings, EventBus& bus, SoundCues& cues, QObject* parent = nullptr);
 
-    bool isListening() const { return bool(m_levelChange); }
+    bool isListening() const { return m_events.isListening(); }
 
 private:
     void followEnabled();
@@ -24,8 +26,6 @@ private:
     void timerWarning(const Json& payload);
 
     const SettingsStore& m_settings;
-    EventBus& m_bus;
     SoundCues& m_cues;
-    EventBus::Subscription m_levelChange;
-    EventBus::Subscription m_warning;
+    ClockEventListener m_events;
 };

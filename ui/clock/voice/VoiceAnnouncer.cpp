@@ -6,27 +6,23 @@
 
 VoiceAnnouncer::VoiceAnnouncer(const SettingsStore& settings, EventBus& bus, SpeechEngine& engine,
                                QObject* parent)
-    : QObject(parent), m_settings(settings), m_bus(bus), m_speaker(engine) {
+    : QObject(parent),
+      m_settings(settings),
+      m_speaker(engine),
+      m_events(
+          bus, [this](const Json& payload) { levelChanged(payload); },
+          [this](const Json& payload) { timerWarning(payload); }) {
     connect(&m_settings, &SettingsStore::changed, this, &VoiceAnnouncer::followEnabled);
     followEnabled();
 }
 
 void VoiceAnnouncer::followEnabled() {
-    const bool enabled = m_settings.state().speech.enabled;
-    if (enabled && !isListening()) {
-        m_levelChange =
-            m_bus.listen(kLevelChangeEvent, [this](const Json& payload) { levelChanged(payload); });
-        m_warning = m_bus.listen(kTimerWarningEvent, [this](const Json& payload) { timerWarning(payload); });
-    } else if (!enabled && isListening()) {
-        m_levelChange.reset();
-        m_warning.reset();
-    }
+    m_events.setListening(m_settings.state().speech.enabled);
 }
 
 void VoiceAnnouncer::levelChanged(const Json& payload) {
     const SpeechSettings& speech = m_settings.state().speech;
-    if (!speech.enabled || !payload.is_object() || !payload.contains("level") ||
-        !payload["level"].is_object()) {
+    if (!speech.enabled || !ClockEventListener::carriesLevel(payload)) {
         return;
     }
     if (const auto text = levelChangeAnnouncement(LevelChangePayload::fromJson(payload).level, speech)) {

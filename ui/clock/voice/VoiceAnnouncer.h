@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/clock/ClockEventListener.h"
+
 #include <QObject>
 
 #include "src/EventBus.h"
@@ -17,7 +19,7 @@ public:
     VoiceAnnouncer(const SettingsStore& settings, EventBus& bus, SpeechEngine& engine,
                    QObject* parent = nullptr);
 
-    bool isListening() const { return bool(m_levelChange); }
+    bool isListening() const { return m_events.isListening(); }
     const VoiceSpeaker& speaker() const { return m_speaker; }
 
 private:
@@ -26,8 +28,6 @@ private:
     void timerWarning(const Json& payload);
 
     const SettingsStore& m_settings;
-    EventBus& m_bus;
     VoiceSpeaker m_speaker;
-    EventBus::Subscription m_levelChange;
-    EventBus::Subscription m_warning;
+    ClockEventListener m_events;
 };
