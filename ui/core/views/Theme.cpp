@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString kStyleSheetPath = QStringLiteral(":/assets/style/app.qss");
+const QString kStyleFolder = QStringLiteral(":/assets/style");
+const QString kMainStyleSheet = QStringLiteral("app.qss");
 
 QString firstInstalled(const QStringList& candidates, QFontDatabase::SystemFont fallback) {
     const QStringList installed = QFontDatabase::families();
@@ -87,13 +88,22 @@ void Theme::apply(QApplication& app) {
     app.setStyleSheet(styleSheet(m_accentId));
 }
 
+// app.qss holds the shared rules; each screen may add its own sheet beside it, read after it in name order.
 QString Theme::styleSheetTemplate() {
-    QFile file(kStyleSheetPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning("style sheet %s is missing from the resources", qPrintable(kStyleSheetPath));
-        return {};
+    QStringList names = QDir(kStyleFolder).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
+    if (!names.removeOne(kMainStyleSheet)) {
+        qWarning("style sheet %s is missing from the resources", qPrintable(kMainStyleSheet));
+    } else {
+        names.prepend(kMainStyleSheet);
     }
-    return QString::fromUtf8(file.readAll());
+    QString sheet;
+    for (const QString& name : names) {
+        QFile file(kStyleFolder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            sheet += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+        }
+    }
+    return sheet;
 }
 
 QString Theme::styleSheet(const QString& accentId, QStringList* unfilled) {
