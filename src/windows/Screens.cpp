@@ -5,11 +5,15 @@
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/EmptyScreen.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/setup/views/SetupPage.h"
 
 QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* parent) {
     const bool tournament = context.settings->state().gameMode == GameMode::Tournament;
     if (tabId == kTimerTab && tournament) {
         return new TournamentClockScreen(context, parent);
+    }
+    if (tabId == QStringLiteral("blinds") && tournament) {
+        return new SetupPage(context, parent);
     }
     const TabInfo* tab = findTab(tabId);
     return new EmptyScreen(tab ? context.texts->text(tab->labelKey) : QString(), parent);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/core/DefaultStructure.h"
+#include "ui/core/Ids.h"
 
 TournamentState TournamentState::defaults() {
     TournamentState state;
@@ -133,4 +134,70 @@ void TournamentStore::unfinalizePrizes() {
     next.payoutFinalization.isFinalized = false;
     next.payoutFinalization.finalizedAt.reset();
     apply(std::move(next));
+}
+
+// ---- Templates ----
+
+namespace {
+// What a template keeps of the config: everything but the projector background, which lives with the host.
+TournamentConfig templateConfig(TournamentConfig config) {
+    config.backgroundImage.clear();
+    return config;
+}
+}  // namespace
+
+StructureTemplate TournamentStore::saveCustomTemplate(const QString& name) {
+    StructureTemplate created;
+    created.id = newId();
+    created.name = name.trimmed();
+    created.levels = m_state.levels;
+    created.config = templateConfig(m_state.config);
+    created.payoutStructure = m_state.payoutStructure;
+    TournamentState next = m_state;
+    next.customTemplates.push_back(created);
+    apply(std::move(next));
+    return created;
+}
+
+std::optional<StructureTemplate> TournamentStore::updateCustomTemplate(const QString& id) {
+    TournamentState next = m_state;
+    auto it = std::find_if(next.customTemplates.begin(), next.customTemplates.end(),
+                           [&](const StructureTemplate& t) { return t.id == id; });
+    if (it == next.customTemplates.end()) {
+        return std::nullopt;
+    }
+    it->levels = m_state.levels;
+    it->config = templateConfig(m_state.config);
+    it->payoutStructure = m_state.payoutStructure;
+    StructureTemplate refreshed = *it;
+    apply(std::move(next));
+    return refreshed;
+}
+
+void TournamentStore::deleteCustomTemplate(const QString& id) {
+    TournamentState next = m_state;
+    std::erase_if(next.customTemplates, [&](const StructureTemplate& t) { return t.id == id; });
+    apply(std::move(next));
+}
+
+const Levels& TournamentStore::loadTemplate(const StructureTemplate& structureTemplate) {
+    TournamentState next = m_state;
+    // Fresh ids: the same template may be loaded again, and rows are addressed by id.
+    next.levels = structureTemplate.levels;
+    for (Level& level : next.levels) {
+        level.id = newId();
+    }
+    if (structureTemplate.config) {
+        // The template's config was read over the defaults, so fields an older template lacks take their
+        // defaults here, not the current values.
+        TournamentConfig config = *structureTemplate.config;
+        config.backgroundImage = m_state.config.backgroundImage;
+        next.config = std::move(config);
+    }
+    if (structureTemplate.payoutStructure) {
+        next.payoutStructure = *structureTemplate.payoutStructure;
+    }
+    next.payoutFinalization = PayoutFinalization{};
+    apply(std::move(next));
+    return m_state.levels;
 }

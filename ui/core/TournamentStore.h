@@ -69,6 +69,21 @@ public:
     // Keeps the fixed amounts.
     void unfinalizePrizes();
 
+    // ---- Templates ----
+    // The state side of the template operations; the setup page's TemplateOperations adds the host file and
+    // the clock reset around them.
+
+    // Appends a template of the current set-up (the config without the projector background) under a fresh
+    // id and `name` (trimmed), and returns it.
+    StructureTemplate saveCustomTemplate(const QString& name);
+    // Replaces that template's levels, config and payouts with the current ones, keeping its id, name and
+    // place; the refreshed template, or nullopt for an unknown id.
+    std::optional<StructureTemplate> updateCustomTemplate(const QString& id);
+    void deleteCustomTemplate(const QString& id);
+    // The template's levels under fresh ids; its config over the defaults (the background stays); its
+    // payouts; the finalisation lifted. One change. Returns the new levels.
+    const Levels& loadTemplate(const StructureTemplate& structureTemplate);
+
 Q_SIGNALS:
     void changed();
 

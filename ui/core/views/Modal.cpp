@@ -359,10 +359,22 @@ void Modal::layoutPanel() {
     const int headerHeight = std::max(titleHeight, m_closeButton->sizeHint().height());
     const int wanted =
         margins.top() + headerHeight + (m_content ? kHeaderSpacing + contentHeight : 0) + margins.bottom();
-    const int panelHeight = std::min(wanted, std::max(0, height() - 2 * kWindowMargin));
+    const int maxHeight = std::max(0, height() - 2 * kWindowMargin);
+    int panelHeight = std::min(wanted, maxHeight);
 
     m_scroll->setVisible(m_content != nullptr);
     m_panel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);
+    if (!m_content) {
+        return;
+    }
+    // The style sheet's border and the header's final height are known only once the column is laid out:
+    // grow the panel by whatever the scroll area still lacks, so short content never shows a scroll bar.
+    column->activate();
+    const int lacking = contentHeight - m_scroll->viewport()->height();
+    if (lacking > 0 && panelHeight < maxHeight) {
+        panelHeight = std::min(maxHeight, panelHeight + lacking);
+        m_panel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);
+    }
 }
 
 void Modal::restoreFocus() {

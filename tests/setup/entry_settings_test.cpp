@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "ui/setup/RebuyTypeNaming.h"
+
+namespace {
+
+TEST(RebuyTypeNamingTest, NamesCountTheListNotTheHighestNumber) {
+    TournamentConfig config;
+    const QString base = QStringLiteral("Ребай");
+    for (const char* expected : {"Ребай", "Ребай 2", "Ребай 3"}) {
+        config.rebuyTypes.push_back(newRebuyType(config, base));
+        EXPECT_EQ(config.rebuyTypes.back().name, QString::fromUtf8(expected));
+    }
+    config.rebuyTypes.erase(config.rebuyTypes.begin() + 1);
+    config.rebuyTypes.push_back(newRebuyType(config, base));
+    EXPECT_EQ(config.rebuyTypes.back().name, QStringLiteral("Ребай 3"))
+        << "list length + 1, a repeat allowed";
+    EXPECT_NE(config.rebuyTypes[1].id, config.rebuyTypes[2].id);
+}
+
+TEST(RebuyTypeNamingTest, ANewTypeTakesTodaysPriceAndStackOnce) {
+    TournamentConfig config;
+    config.rebuyAmount = 300;
+    config.startingChips = 20000;
+    const RebuyType type = newRebuyType(config, QStringLiteral("Rebuy"));
+    EXPECT_EQ(type.price, 300);
+    EXPECT_EQ(type.chips, 20000);
+    EXPECT_FALSE(type.isAddon);
+    EXPECT_EQ(type.id.size(), 36);
+}
+
+TEST(RebuyTypeNamingTest, StandardTextIsRussianWithMoneyAndGroupedChips) {
+    TournamentConfig config;
+    config.rebuyAmount = 1500;
+    config.addonAmount = 200;
+    config.startingChips = 15000;
+    config.currency = QStringLiteral("$");
+    EXPECT_EQ(standardRebuysText(config, QLocale(QLocale::English, QLocale::UnitedStates)),
+              QStringLiteral("Стандартные: ребай 1\u00a0500$ (15,000 фишек), адд-он 200$ (15,000 фишек). "
+                             "Добавьте типы для настройки."));
+}
+
+}  // namespace

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "src/AppServices.h"
+#include "src/windows/Screens.h"
+#include "support/FakeClock.h"
+#include "support/FakeHostCommands.h"
+#include "support/TempDataDir.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/core/SettingsStore.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/core/views/Button.h"
+#include "ui/core/views/ToggleSwitch.h"
+#include "ui/setup/StructureFile.h"
+#include "ui/setup/views/BackgroundCard.h"
+#include "ui/setup/views/LoadTemplateConfirm.h"
+#include "ui/setup/views/RebuyTypesCard.h"
+#include "ui/setup/views/SaveTemplateDialog.h"
+#include "ui/setup/views/SetupPage.h"
+#include "ui/setup/views/TemplateCard.h"
+#include "ui/setup/views/TemplatesPanel.h"
+#include "ui/setup/views/TournamentSettingsCard.h"
+
+namespace {
+
+// Collects what the page writes to the diagnostic log.
+class LogCapture {
+public:
+    LogCapture() {
+        s_messages.clear();
+        m_previous = qInstallMessageHandler(&LogCapture::record);
+    }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    const QStringList& messages() const { return s_messages; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
+        s_messages << message;
+    }
+    static inline QStringList s_messages;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// The setup page over the real stores, with a host that answers only what a test tells it to.
+class SetupPageTest : public ::testing::Test {
+protected:
+    SetupPageTest() {
+        AppServices::Options options;
+        options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
+        options.clock = &clock;
+        services = std::make_unique<AppServices>(options);
+        services->context().host = &host;
+        window.resize(1280, 900);
+        page = new SetupPage(services->context(), &window);
+        page->resize(window.size());
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    TournamentStore& tournament() { return *services->context().tournament; }
+    const TournamentConfig& config() { return tournament().state().config; }
+
+    // Replaces the field's text by typing, as the operator would.
+    static void typeInto(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = data.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    TempDataDir data;
+    FakeClock clock;
+    FakeHostCommands host;
+    std::unique_ptr<AppServices> services;
+    QWidget window;
+    SetupPage* page = nullptr;
+};
+
+TEST_F(SetupPageTest, TheBlindsTabShowsThePageInTournamentModeOnly) {
+    QWidget parent;
+    std::unique_ptr<QWidget> screen(createScreen(QStringLiteral("blinds"), services->context(), &parent));
+    EXPECT_NE(qobject_cast<SetupPage*>(screen.get()), nullptr);
+    services->context().settings->setGameMode(GameMode::Cash);
+    std::unique_ptr<QWidget> cash(createScreen(QStringLiteral("blinds"), services->context(), &parent));
+    EXPECT_EQ(qobject_cast<SetupPage*>(cash.get()), nullptr);
+}
+
+TEST_F(SetupPageTest, NumbersAreReadFromTheirLeadingDigitsAndTheTypedTextStays) {
+    TournamentSettingsCard* card = page->settingsCard();
+    const struct {
+        const char* typed;
+        double stored;
+    } cases[] = {{"", 0}, {"150.75", 150}, {"-30", -30}, {"abc", 0}, {"12abc", 12}, {"1000000", 1000000}};
+    for (const auto& c : cases) {
+        typeInto(card->field(TournamentSettingsCard::BuyIn), QString::fromLatin1(c.typed));
+        EXPECT_EQ(config().buyIn, c.stored) << c.typed;
+        EXPECT_EQ(card->field(TournamentSettingsCard::BuyIn)->text(), QString::fromLatin1(c.typed))
+            << "the field keeps what was typed";
+    }
+    typeInto(card->field(TournamentSettingsCard::LateRegistrationLevels), QStringLiteral("99999999999"));
+    EXPECT_EQ(config().lateRegistrationLevels, std::numeric_limits<int>::max())
+        << "held at the field's limit";
+    typeInto(card->field(TournamentSettingsCard::Guarantee), QStringLiteral("5000"));
+    EXPECT_EQ(config().guarantee, 5000);
+    typeInto(card->field(TournamentSettingsCard::Name), QStringLiteral("  Friday  "));
+    EXPECT_EQ(config().name, QStringLiteral("  Friday  ")) << "the name is kept untrimmed";
+}
+
+TEST_F(SetupPageTest, FieldsFollowChangesMadeElsewhere) {
+    TournamentSettingsCard* card = page->settingsCard();
+    TournamentConfigPatch patch;
+    patch.startingChips = 30000;
+    patch.clubPercent = 10;
+    tournament().updateConfig(patch);
+    EXPECT_EQ(card->field(TournamentSettingsCard::StartingChips)->text(), QStringLiteral("30000"));
+    EXPECT_EQ(card->field(TournamentSettingsCard::ClubPercent)->text(), QStringLiteral("10"));
+    EXPECT_EQ(card->field(TournamentSettingsCard::Guarantee)->text(), QStringLiteral("0"));
+}
+
+TEST_F(SetupPageTest, TheBountySwitchShowsTheAmountAndKeepsItWhenOff) {
+    TournamentSettingsCard* card = page->settingsCard();
+    EXPECT_TRUE(card->bountyAmountRow()->isHidden());
+    QTest::mouseClick(card->bountySwitch(), Qt::LeftButton);
+    EXPECT_TRUE(config().bountyEnabled);
+    EXPECT_FALSE(card->bountyAmountRow()->isHidden());
+    EXPECT_EQ(card->bountyAmountLabel()->text(), QStringLiteral("Баунти ($)"));
+    typeInto(card->field(TournamentSettingsCard::BountyAmount), QStringLiteral("75"));
+
+    QTest::mouseClick(card->bountySwitch(), Qt::LeftButton);
+    EXPECT_FALSE(config().bountyEnabled);
+    EXPECT_TRUE(card->bountyAmountRow()->isHidden());
+    EXPECT_EQ(config().bountyAmount, 75);
+    QTest::mouseClick(card->bountySwitch(), Qt::LeftButton);
+    EXPECT_EQ(card->field(TournamentSettingsCard::BountyAmount)->text(), QStringLiteral("75"));
+}
+
+TEST_F(SetupPageTest, RebuyTypesAreAddedNamedEditedFlippedAndRemoved) {
+    RebuyTypesCard* card = page->rebuyTypesCard();
+    EXPECT_FALSE(card->emptyText()->isHidden());
+    EXPECT_TRUE(card->emptyText()->text().startsWith(QStringLiteral("Стандартные: ребай 200$")));
+
+    TournamentConfigPatch prices;
+    prices.rebuyAmount = 300;
+    prices.startingChips = 20000;
+    tournament().updateConfig(prices);
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(card->addButton(), Qt::LeftButton);
+    }
+    EXPECT_TRUE(card->emptyText()->isHidden());
+    ASSERT_EQ(card->rows().size(), 3u);
+    EXPECT_EQ(config().rebuyTypes[2].name, QStringLiteral("Ребай 3"));
+    EXPECT_EQ(config().rebuyTypes[0].price, 300);
+    EXPECT_EQ(card->rows()[0].chips->text(), QStringLiteral("20000"));
+
+    typeInto(card->rows()[0].price, QStringLiteral("450"));
+    QLineEdit* priceField = card->rows()[0].price;
+    EXPECT_EQ(config().rebuyTypes[0].price, 450);
+    EXPECT_EQ(card->rows()[0].price, priceField) << "an edit keeps the row, so typing goes on";
+    QTest::mouseClick(card->rows()[0].kind, Qt::LeftButton);
+    EXPECT_TRUE(config().rebuyTypes[0].isAddon);
+    EXPECT_EQ(card->rows()[0].kind->text(), QStringLiteral("Адд-он"));
+
+    QTest::mouseClick(card->rows()[1].remove, Qt::LeftButton);
+    ASSERT_EQ(config().rebuyTypes.size(), 2u);
+    EXPECT_EQ(config().rebuyTypes[1].name, QStringLiteral("Ребай 3"));
+    QTest::mouseClick(card->addButton(), Qt::LeftButton);
+    EXPECT_EQ(config().rebuyTypes[2].name, QStringLiteral("Ребай 3"));
+}
+
+TEST_F(SetupPageTest, AnOversizePictureIsRefusedWithoutAskingTheHost) {
+    BackgroundCard* card = page->backgroundCard();
+    const QString path = writeFile(QStringLiteral("huge.png"), QByteArray(9'000'000, 'x'));
+    card->useImageFile(path);
+    EXPECT_TRUE(host.calls().empty());
+    EXPECT_EQ(card->errorLabel()->text(), QStringLiteral("Файл больше 8 МБ — выберите меньше или сожмите"));
+    EXPECT_FALSE(card->isBusy());
+
+    const QString exactly = writeFile(QStringLiteral("edge.png"), QByteArray(kMaxBackgroundFileBytes, 'x'));
+    card->useImageFile(exactly);
+    EXPECT_EQ(host.callsOf(QStringLiteral("save_projector_background")).size(), 1u)
+        << "8 MiB itself is allowed";
+
+    BackgroundCard fresh(services->context());
+    fresh.useImageFile(data.filePath(QStringLiteral("missing.png")));
+    EXPECT_EQ(fresh.errorLabel()->text(), QStringLiteral("Не удалось прочитать файл"));
+}
+
+TEST_F(SetupPageTest, APictureIsSavedThroughTheHostAndHostErrorsShowVerbatim) {
+    BackgroundCard* card = page->backgroundCard();
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString path = writeFile(QStringLiteral("table.png"), png);
+
+    card->useImageFile(path);
+    ASSERT_EQ(host.calls().size(), 1u);
+    const QString sent = host.calls()[0].args.at("data").get<QString>();
+    EXPECT_EQ(sent, QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+    EXPECT_TRUE(card->isBusy());
+    EXPECT_FALSE(card->chooseButton()->isEnabled());
+    EXPECT_TRUE(config().backgroundImage.isEmpty()) << "nothing changes before the host has saved it";
+    host.answer(0, Result<Json>::ok(nullptr));
+    EXPECT_EQ(config().backgroundImage, sent);
+    EXPECT_FALSE(card->isBusy());
+    EXPECT_EQ(card->chooseButton()->text(), QStringLiteral("Заменить"));
+    EXPECT_FALSE(card->preview()->isHidden());
+
+    card->clearImage();
+    const QString error = QStringLiteral("remove: Permission denied (os error 13)");
+    host.answer(1, Result<Json>::fail(error));
+    EXPECT_EQ(card->errorLabel()->text(), error);
+    EXPECT_FALSE(card->errorLabel()->isHidden());
+    EXPECT_EQ(config().backgroundImage, sent) << "a failed clear keeps the picture";
+
+    card->clearImage();
+    EXPECT_TRUE(card->errorLabel()->isHidden()) << "the next action clears the old error";
+    host.answer(2, Result<Json>::ok(nullptr));
+    EXPECT_TRUE(config().backgroundImage.isEmpty());
+    EXPECT_TRUE(card->deleteButton()->isHidden());
+}
+
+TEST_F(SetupPageTest, ASaveThatEndsAfterThePageClosedStillSetsTheBackground) {
+    const QString path = writeFile(QStringLiteral("b.png"), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    page->backgroundCard()->useImageFile(path);
+    delete page;
+    host.answer(0, Result<Json>::ok(nullptr));
+    EXPECT_FALSE(config().backgroundImage.isEmpty());
+}
+
+TEST_F(SetupPageTest, TheSaveDialogTrimsRefusesBlanksAndCancelKeepsTheText) {
+    TemplatesPanel* panel = page->templatesPanel();
+    panel->openSaveDialog();
+    SaveTemplateDialog* dialog = panel->saveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->saveButton()->isEnabled());
+    QTest::keyClicks(dialog->nameInput(), QStringLiteral("   "));
+    EXPECT_FALSE(dialog->saveButton()->isEnabled());
+    QTest::keyClick(dialog->nameInput(), Qt::Key_Return);
+    EXPECT_TRUE(tournament().state().customTemplates.empty()) << "Enter with a blank name does nothing";
+
+    QTest::keyClicks(dialog->nameInput(), QStringLiteral("Turbo  "));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->saveDialog(), nullptr);
+    panel->openSaveDialog();
+    dialog = panel->saveDialog();
+    EXPECT_EQ(dialog->nameInput()->text(), QStringLiteral("   Turbo  "));
+    EXPECT_TRUE(dialog->saveButton()->isEnabled());
+
+    QTest::keyClick(dialog->nameInput(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(tournament().state().customTemplates.size(), 1u);
+    EXPECT_EQ(tournament().state().customTemplates[0].name, QStringLiteral("Turbo"));
+    EXPECT_EQ(host.callsOf(QStringLiteral("save_template")).at(0).args.at("name").get<QString>(),
+              QStringLiteral("Turbo"));
+    panel->openSaveDialog();
+    EXPECT_TRUE(panel->saveDialog()->nameInput()->text().isEmpty()) << "a saved name is not offered again";
+}
+
+TEST_F(SetupPageTest, ACardClickAsksFirstAndItsButtonsDoNot) {
+    TemplatesPanel* panel = page->templatesPanel();
+    panel->operations().saveCustomTemplate(QStringLiteral("Deep"));
+    panel->operations().saveCustomTemplate(QStringLiteral("Turbo"));
+    ASSERT_EQ(panel->cards().size(), 2u);
+    TemplateCard* deep = panel->cards()[0];
+    EXPECT_EQ(deep->summaryLabel()->text(), QStringLiteral("17 уровней | ~4ч 45мин"));
+    EXPECT_EQ(deep->rangeLabel()->text(), QStringLiteral("25/50 → 5000/10000"));
+    EXPECT_EQ(deep->buyInLabel()->text(), QStringLiteral("Бай-ин: 200$"));
+
+    QTest::mouseClick(deep->refreshButton(), Qt::LeftButton);
+    EXPECT_EQ(panel->loadConfirm(), nullptr) << "refresh is not a click on the card";
+    EXPECT_EQ(host.callsOf(QStringLiteral("save_template")).size(), 3u);
+
+    tournament().setLevels({});
+    QTest::mouseClick(panel->cards()[0], Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
+    LoadTemplateConfirm* confirm = panel->loadConfirm();
+    ASSERT_NE(confirm, nullptr);
+    QTest::mouseClick(confirm->cancelButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(tournament().state().levels.empty()) << "Cancel changes nothing";
+
+    QTest::mouseClick(panel->cards()[0], Qt::LeftButton, Qt::NoModifier, QPoint(20, 12));
+    ASSERT_NE(panel->loadConfirm(), nullptr);
+    QTest::mouseClick(panel->loadConfirm()->loadButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(tournament().state().levels.size(), 20u);
+    EXPECT_EQ(panel->loadConfirm(), nullptr);
+
+    QTest::mouseClick(panel->cards()[1]->deleteButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->loadConfirm(), nullptr);
+    ASSERT_EQ(tournament().state().customTemplates.size(), 1u);
+    EXPECT_EQ(tournament().state().customTemplates[0].name, QStringLiteral("Deep"));
+}
+
+TEST_F(SetupPageTest, ImportReplacesOnlyTheLevelsAndRefusalsChangeNothing) {
+    TemplatesPanel* panel = page->templatesPanel();
+    TimerState clockState;
+    clockState.currentLevelIndex = 3;
+    clockState.timeRemainingMs = 42'000;
+    services->context().timer->replaceState(clockState);
+    const TournamentState before = tournament().state();
+
+    const struct {
+        const char* name;
+        const char* text;
+        const char* logged;
+    } refusals[] = {{"broken", "[{", "Invalid JSON file"},
+                    {"bad", R"([{"type":"blind","duration":60}])", "Invalid blind level structure in JSON"},
+                    {"object", R"({"a":1})", nullptr},
+                    {"empty", "[]", nullptr}};
+    for (const auto& r : refusals) {
+        LogCapture log;
+        panel->importStructureFrom(writeFile(QString::fromLatin1(r.name) + ".json", r.text));
+        EXPECT_EQ(tournament().state(), before) << r.name;
+        if (r.logged != nullptr) {
+            EXPECT_TRUE(log.messages().contains(QString::fromLatin1(r.logged))) << r.name;
+        } else {
+            EXPECT_TRUE(log.messages().isEmpty()) << r.name;
+        }
+    }
+
+    const QString exported = data.filePath(kStructureFileName);
+    ASSERT_TRUE(panel->exportStructureTo(exported));
+    tournament().setLevels({});
+    TournamentConfigPatch patch;
+    patch.buyIn = 1;
+    tournament().updateConfig(patch);
+    panel->importStructureFrom(exported);
+    EXPECT_EQ(tournament().state().levels, before.levels)
+        << "the exported file restores the same rows and ids";
+    EXPECT_EQ(config().buyIn, 1) << "the settings are not touched";
+    EXPECT_EQ(services->context().timer->state(), clockState) << "nor the clock";
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "ui/setup/RebuyTypeNaming.h"
+
+#include "ui/core/Format.h"
+#include "ui/core/Ids.h"
+
+QString nextRebuyTypeName(const QString& baseName, std::size_t currentCount) {
+    if (currentCount == 0) {
+        return baseName;
+    }
+    return baseName + QLatin1Char(' ') + QString::number(currentCount + 1);
+}
+
+RebuyType newRebuyType(const TournamentConfig& config, const QString& baseName) {
+    RebuyType type;
+    type.id = newId();
+    type.name = nextRebuyTypeName(baseName, config.rebuyTypes.size());
+    type.price = config.rebuyAmount;
+    type.chips = config.startingChips;
+    type.isAddon = false;
+    return type;
+}
+
+QString standardRebuysText(const TournamentConfig& config, const QLocale& locale) {
+    const QString chips = formatLocaleNumber(config.startingChips, locale);
+    return QStringLiteral(
+               "Стандартные: ребай %1 (%2 фишек), адд-он %3 (%2 фишек). Добавьте типы для настройки.")
+        .arg(formatMoney(config.rebuyAmount, config.currency), chips,
+             formatMoney(config.addonAmount, config.currency));
+}

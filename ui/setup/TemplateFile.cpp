@@ -1,0 +1,36 @@
+#include "ui/setup/TemplateFile.h"
+
+#include "ui/core/Json.h"
+
+namespace {
+// Numbers as plain script text writes them: 200, 2.5, no grouping.
+QString plainNumber(double value) {
+    return QString::fromStdString(toJsonText(Json(value)));
+}
+}  // namespace
+
+QString templateFileText(const StructureTemplate& structureTemplate) {
+    StructureTemplate written = structureTemplate;
+    if (written.config) {
+        written.config->backgroundImage.clear();  // toJson leaves it out; cleared all the same
+    }
+    return toJsonQString(written.toJson());
+}
+
+QString templateDurationText(qint64 totalMinutes, const QString& hoursUnit, const QString& minutesUnit) {
+    const qint64 hours = totalMinutes / 60;
+    const qint64 minutes = totalMinutes % 60;
+    if (hours > 0) {
+        QString text = QStringLiteral("~%1%2 ").arg(hours).arg(hoursUnit);
+        if (minutes > 0) {
+            text += QString::number(minutes) + minutesUnit;
+        }
+        return text.trimmed();
+    }
+    return QStringLiteral("~%1%2").arg(minutes).arg(minutesUnit);
+}
+
+QString templateBuyInText(const TournamentConfig& config) {
+    const QString currency = config.currency.isEmpty() ? QStringLiteral("₴") : config.currency;
+    return plainNumber(config.buyIn) + currency;
+}

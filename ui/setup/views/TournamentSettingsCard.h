@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <array>
+
+#include "ui/core/AppContext.h"
+
+class QLabel;
+class QLineEdit;
+class ToggleSwitch;
+
+// Shows `value` in a numeric field. While the operator types in it, text that already reads as that value
+// stays: the store holds 0 for "-" and 150 for "150.75", and rewriting the text would fight the typing.
+void syncNumberField(QLineEdit* field, double value);
+// A stored number as typed into a field: 200, 2.5, no grouping.
+QString plainNumberText(double value);
+
+// The first card of the setup page: name, buy-in, plain rebuy and add-on prices, starting stack, late
+// registration, club percentage and guarantee in a two-column grid, then the bounty switch with its amount.
+// Every edit goes into the tournament's config at once.
+class TournamentSettingsCard final : public QFrame {
+    Q_OBJECT
+
+public:
+    enum Field {
+        Name,
+        BuyIn,
+        RebuyAmount,
+        AddonAmount,
+        StartingChips,
+        LateRegistrationLevels,
+        ClubPercent,
+        Guarantee,
+        BountyAmount,
+        FieldCount
+    };
+
+    explicit TournamentSettingsCard(const AppContext& context, QWidget* parent = nullptr);
+
+    QLineEdit* field(Field field) const { return m_fields.at(field); }
+    ToggleSwitch* bountySwitch() const { return m_bountySwitch; }
+    QLabel* bountyAmountLabel() const { return m_bountyAmountLabel; }
+    // The bounty amount's label and input, shown only while bounties are on.
+    QWidget* bountyAmountRow() const { return m_bountyAmountRow; }
+
+    void refresh();
+
+private:
+    void storeNumber(Field field, const QString& text);
+
+    const AppContext& m_context;
+    std::array<QLineEdit*, FieldCount> m_fields{};
+    ToggleSwitch* m_bountySwitch = nullptr;
+    QLabel* m_bountyAmountLabel = nullptr;
+    QWidget* m_bountyAmountRow = nullptr;
+};
