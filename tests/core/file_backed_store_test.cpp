@@ -5,35 +5,11 @@
 #include <memory>
 
 #include "support/FakeHostCommands.h"
+#include "support/LogCapture.h"
 #include "ui/core/FileBackedStore.h"
 #include "ui/core/StoreNotices.h"
 
 namespace {
-
-class LogCapture {
-public:
-    LogCapture() {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::record);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList& messages() const { return s_messages; }
-    bool any(const QString& part) const {
-        for (const QString& m : s_messages) {
-            if (m.contains(part)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
-        s_messages << message;
-    }
-    static inline QStringList s_messages;
-    QtMessageHandler m_previous = nullptr;
-};
 
 const QString kLoad = QStringLiteral("load_notes");
 const QString kSave = QStringLiteral("save_notes");
@@ -168,7 +144,7 @@ TEST_F(FileBackedStoreTest, ChangesBeforeTheLoadHasEndedAreRefused) {
     EXPECT_EQ(store.notes(), Json::array());
     EXPECT_TRUE(host.callsOf(kSave).empty());
     EXPECT_EQ(log.messages().size(), 2);
-    EXPECT_TRUE(log.any("addNote"));
+    EXPECT_TRUE(log.contains("addNote"));
 
     host.answer(host.indexOf(kLoad), Result<Json>::ok(R"({"notes":["from file"]})"));
     store.addNote("after load");
@@ -198,8 +174,8 @@ TEST_F(FileBackedStoreTest, FailedSaveIsLoggedAndTheStoreKeepsItsContent) {
     store.addNote("kept");
     FakeHostCommands::settle();
     EXPECT_EQ(store.notes(), (Json{"kept"}));
-    EXPECT_TRUE(log.any("No space left on device"));
-    EXPECT_TRUE(log.any("notes.json"));
+    EXPECT_TRUE(log.contains("No space left on device"));
+    EXPECT_TRUE(log.contains("notes.json"));
 }
 
 // After a failed load the damaged file must survive: it is set aside before anything is saved over it.
@@ -255,7 +231,7 @@ TEST_F(AfterFailedLoad, WhenTheFileCannotBeSetAsideNothingIsEverSaved) {
     EXPECT_EQ(host.callsOf(kKeep).size(), 1u);
     EXPECT_TRUE(store.savesBlocked());
     EXPECT_EQ(store.notes(), (Json{"one", "two"})) << "work goes on in memory";
-    EXPECT_TRUE(log.any("Permission denied"));
+    EXPECT_TRUE(log.contains("Permission denied"));
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::CouldNotKeep);
     EXPECT_EQ(notices.notices()[0].fileName, QStringLiteral("notes.json"));

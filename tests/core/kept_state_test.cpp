@@ -6,6 +6,7 @@
 
 #include "src/LocalStorage.h"
 #include "support/FakeClock.h"
+#include "support/LogCapture.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/DefaultStructure.h"
 #include "ui/core/Json.h"
@@ -15,23 +16,6 @@
 #include "ui/players/PlayersStore.h"
 
 namespace {
-
-class LogCapture {
-public:
-    LogCapture() {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::record);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList& messages() const { return s_messages; }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
-        s_messages << message;
-    }
-    static inline QStringList s_messages;
-    QtMessageHandler m_previous = nullptr;
-};
 
 const QString kKey = QStringLiteral("poker-test");
 const char* const kMigrationMessage =

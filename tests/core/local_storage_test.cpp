@@ -12,29 +12,12 @@
 #include "src/AtomicFile.h"
 #include "src/IoWorker.h"
 #include "src/LocalStorage.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 #include "ui/core/Json.h"
 #include "ui/core/StoreNotices.h"
 
 namespace {
-
-// Collects the warnings logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::record);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList& messages() const { return s_messages; }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
-        s_messages << message;
-    }
-    static inline QStringList s_messages;
-    QtMessageHandler m_previous = nullptr;
-};
 
 QByteArray fileBytes(const QString& path) {
     const Result<QByteArray> read = readWholeFile(path);

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "support/FakeHostCommands.h"
+#include "support/LogCapture.h"
 #include "ui/core/Json.h"
 #include "ui/records/DatabaseStore.h"
 #include "ui/records/HistoryStore.h"
@@ -30,30 +31,6 @@ std::string fixtureText(const char* name) {
     }
     return file.readAll().toStdString();
 }
-
-// Collects what the stores write to the diagnostic log while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        s_lines = &m_lines;
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    const QStringList& lines() const { return m_lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (s_lines) {
-            s_lines->append(message);
-        }
-    }
-    static inline QStringList* s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 // Loads `store` with the host answering its load command with `answer`.
 template <typename Store>
@@ -157,8 +134,8 @@ void expectFailedLoadsKeepTheStoreEmpty(const char* prefix, const char* wrongSha
         EXPECT_TRUE(store.loadFailed());
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(store.state(), typename std::decay_t<decltype(store.state())>{});
-        ASSERT_FALSE(log.lines().isEmpty());
-        const QString line = log.lines().first();
+        ASSERT_FALSE(log.messages().isEmpty());
+        const QString line = log.messages().first();
         EXPECT_TRUE(line.startsWith(QString::fromUtf8(prefix) + " ")) << line.toStdString();
         if (!c.logged.isEmpty()) {
             EXPECT_EQ(line, c.logged);

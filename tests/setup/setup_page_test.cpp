@@ -12,6 +12,7 @@
 #include "src/windows/Screens.h"
 #include "support/FakeClock.h"
 #include "support/FakeHostCommands.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/SettingsStore.h"
@@ -29,24 +30,6 @@
 #include "ui/setup/views/TournamentSettingsCard.h"
 
 namespace {
-
-// Collects what the page writes to the diagnostic log.
-class LogCapture {
-public:
-    LogCapture() {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::record);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList& messages() const { return s_messages; }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
-        s_messages << message;
-    }
-    static inline QStringList s_messages;
-    QtMessageHandler m_previous = nullptr;
-};
 
 // The setup page over the real stores, with a host that answers only what a test tells it to.
 class SetupPageTest : public ::testing::Test {
