@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
+#include "ui/core/Json.h"
+
 namespace {
 const QChar kNoBreakSpace(0x00A0);
 
@@ -115,4 +117,8 @@ QString formatLocaleNumber(double value, const QLocale& locale) {
 
 QString formatPlainMoney(double amount, const QString& symbol, const QLocale& locale) {
     return formatLocaleNumber(amount, locale) + symbol;
+}
+
+QString formatPlainNumber(double value) {
+    return QString::fromStdString(toJsonText(Json(value)));
 }

@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-namespace {
-// Numbers as plain script text would show them: 25, 2.5, no grouping.
-QString plainNumber(double value) {
-    return QString::fromStdString(toJsonText(Json(value)));
-}
+#include "ui/core/Format.h"
 
+namespace {
 QString blindPair(const Level& level) {
-    return plainNumber(level.smallBlind) + QLatin1Char('/') + plainNumber(level.bigBlind);
+    return formatPlainNumber(level.smallBlind) + QLatin1Char('/') + formatPlainNumber(level.bigBlind);
 }
 
 // Halves go up (toward +infinity), without the x + 0.5 error just below one half.

@@ -1,13 +1,7 @@
 #include "ui/setup/TemplateFile.h"
 
+#include "ui/core/Format.h"
 #include "ui/core/Json.h"
-
-namespace {
-// Numbers as plain script text writes them: 200, 2.5, no grouping.
-QString plainNumber(double value) {
-    return QString::fromStdString(toJsonText(Json(value)));
-}
-}  // namespace
 
 QString templateFileText(const StructureTemplate& structureTemplate) {
     StructureTemplate written = structureTemplate;
@@ -32,5 +26,5 @@ QString templateDurationText(qint64 totalMinutes, const QString& hoursUnit, cons
 
 QString templateBuyInText(const TournamentConfig& config) {
     const QString currency = config.currency.isEmpty() ? QStringLiteral("₴") : config.currency;
-    return plainNumber(config.buyIn) + currency;
+    return formatPlainNumber(config.buyIn) + currency;
 }

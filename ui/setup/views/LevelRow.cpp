@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <cmath>
 
 #include "ui/core/Format.h"
 #include "ui/core/views/Button.h"
@@ -18,14 +17,6 @@ constexpr std::array kFields{LevelField::SmallBlind, LevelField::BigBlind, Level
 
 std::size_t slot(LevelField field) {
     return static_cast<std::size_t>(field);
-}
-
-// The number as typed, without grouping: whole numbers without a fraction, anything else as it is.
-QString plainNumber(double value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15) {
-        return QString::number(static_cast<qint64>(value));
-    }
-    return QString::number(value, 'g', 15);
 }
 
 QString kindOf(const Level& level) {
@@ -170,7 +161,7 @@ void LevelRow::refreshCells() {
         if (field == LevelField::Duration) {
             shown += QLatin1Char(' ') + m_texts.text(u"blindStructure.minutes");
         }
-        cell->setContent(shown, plainNumber(value), field == LevelField::Ante && value == 0);
+        cell->setContent(shown, formatPlainNumber(value), field == LevelField::Ante && value == 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/core/Format.h"
 #include "ui/core/NumberInput.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Theme.h"
@@ -69,12 +70,8 @@ QWidget* labelled(QLabel* label, QLineEdit* input, QWidget* parent) {
 }
 }  // namespace
 
-QString plainNumberText(double value) {
-    return QString::fromStdString(toJsonText(Json(value)));
-}
-
 void syncNumberField(QLineEdit* field, double value) {
-    const QString text = plainNumberText(value);
+    const QString text = formatPlainNumber(value);
     if (field->text() == text) {
         return;
     }
