@@ -3,16 +3,11 @@
 #include <cmath>
 
 #include "ui/core/Format.h"
+#include "ui/core/Rounding.h"
 
 namespace {
 QString blindPair(const Level& level) {
     return formatPlainNumber(level.smallBlind) + QLatin1Char('/') + formatPlainNumber(level.bigBlind);
-}
-
-// Halves go up (toward +infinity), without the x + 0.5 error just below one half.
-double roundHalfUp(double x) {
-    const double lower = std::floor(x);
-    return x - lower >= 0.5 ? lower + 1 : lower;
 }
 }  // namespace
 
@@ -32,7 +27,7 @@ StructureSummary structureSummary(const Levels& levels, const std::optional<Tour
             last = &level;
         }
     }
-    const double minutes = roundHalfUp(totalSeconds / 60);
+    const double minutes = roundedMinutes(totalSeconds);
     summary.totalDurationMinutes = std::isfinite(minutes) ? static_cast<qint64>(minutes) : 0;
     summary.blindRange =
         first ? blindPair(*first) + QStringLiteral(" → ") + blindPair(*last) : QStringLiteral("—");

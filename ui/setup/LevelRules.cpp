@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/core/NumberInput.h"
+#include "ui/core/Rounding.h"
 
 namespace {
 constexpr double kFirstSmallBlind = 100;
@@ -53,7 +54,7 @@ qint64 wholeMinutes(double seconds) {
     if (!std::isfinite(seconds)) {
         return 0;
     }
-    return static_cast<qint64>(std::floor(seconds / 60.0 + 0.5));
+    return static_cast<qint64>(roundedMinutes(seconds));
 }
 
 double secondsFromMinutes(qint64 minutes) {

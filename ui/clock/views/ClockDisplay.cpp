@@ -9,6 +9,7 @@
 #include "ui/clock/views/CountdownDigits.h"
 #include "ui/core/Format.h"
 #include "ui/core/Palette.h"
+#include "ui/core/Rounding.h"
 #include "ui/core/views/Icons.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
@@ -26,7 +27,8 @@ void setVisibleIfChanged(QWidget* widget, bool visible) {
     }
 }
 
-QLabel* makeLabel(QWidget* parent, int pixelSize, QFont::Weight weight, const QColor& colour, bool mono = false) {
+QLabel* makeLabel(QWidget* parent, int pixelSize, QFont::Weight weight, const QColor& colour,
+                  bool mono = false) {
     auto* label = new QLabel(parent);
     QFont font = mono ? Theme::monoFont(pixelSize) : Theme::uiFont(pixelSize);
     font.setWeight(weight);
@@ -61,7 +63,8 @@ QWidget* ClockDisplay::buildEmptyCard() {
     column->setContentsMargins(40, 36, 40, 36);
     column->setSpacing(16);
     auto* icon = new QLabel(card);
-    icon->setPixmap(tintedPixmap(QStringLiteral("clock"), Palette::textMuted, QSize(48, 48), devicePixelRatioF()));
+    icon->setPixmap(
+        tintedPixmap(QStringLiteral("clock"), Palette::textMuted, QSize(48, 48), devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     auto* text = makeLabel(card, 18, QFont::Medium, Palette::textSecondary);
     text->setText(m_texts.text(u"timer.noLevels"));
@@ -128,9 +131,11 @@ bool ClockDisplay::showView(const ClockView& view, qint64 nowMs) {
     }
     setHeading(*view.currentLevel, view.blindLevelNumber);
     setNext(view.nextLevel);
-    setTextIfChanged(m_elapsed, m_texts.text(u"timer.elapsed") + QStringLiteral(": ") +
-                                    formatClock(std::floor(static_cast<double>(view.totalElapsedMs) / 1000.0)));
-    m_countdown->display(formatCountdown(static_cast<double>(view.timeRemainingMs)), view.timeRemainingMs, nowMs);
+    setTextIfChanged(m_elapsed,
+                     m_texts.text(u"timer.elapsed") + QStringLiteral(": ") +
+                         formatClock(std::floor(static_cast<double>(view.totalElapsedMs) / 1000.0)));
+    m_countdown->display(formatCountdown(static_cast<double>(view.timeRemainingMs)), view.timeRemainingMs,
+                         nowMs);
     return m_countdown->isAnimating(nowMs);
 }
 
@@ -142,13 +147,15 @@ void ClockDisplay::setHeading(const Level& level, int blindLevelNumber) {
     setVisibleIfChanged(m_pill, !blind);
     setVisibleIfChanged(m_pillNote, marker);
     if (blind) {
-        setTextIfChanged(m_levelLine, m_texts.text(u"timer.level") + QLatin1Char(' ') +
-                                          QStringLiteral("%1").arg(blindLevelNumber, 2, 10, QLatin1Char('0')));
+        setTextIfChanged(m_levelLine,
+                         m_texts.text(u"timer.level") + QLatin1Char(' ') +
+                             QStringLiteral("%1").arg(blindLevelNumber, 2, 10, QLatin1Char('0')));
         setTextIfChanged(m_blinds, formatBlinds(level.smallBlind, level.bigBlind));
         const bool hasAnte = level.ante > 0;
         setVisibleIfChanged(m_ante, hasAnte);
         if (hasAnte) {
-            setTextIfChanged(m_ante, m_texts.text(u"timer.ante") + QLatin1Char(' ') + formatLocaleNumber(level.ante));
+            setTextIfChanged(m_ante,
+                             m_texts.text(u"timer.ante") + QLatin1Char(' ') + formatLocaleNumber(level.ante));
         }
         return;
     }
@@ -157,8 +164,9 @@ void ClockDisplay::setHeading(const Level& level, int blindLevelNumber) {
     if (m_pill->property("pill").toString() != pill) {
         setStyleProperty(m_pill, "pill", pill);
     }
-    setTextIfChanged(m_pill, (marker ? m_texts.text(u"blindStructure.regCloseLabel") : m_texts.text(u"timer.breakTime"))
-                                 .toUpper());
+    setTextIfChanged(
+        m_pill, (marker ? m_texts.text(u"blindStructure.regCloseLabel") : m_texts.text(u"timer.breakTime"))
+                    .toUpper());
     if (marker) {
         setTextIfChanged(m_pillNote, m_texts.text(u"prizes.addonsAvailable"));
     }
@@ -177,7 +185,7 @@ void ClockDisplay::setNext(const std::optional<Level>& next) {
         colour = Palette::infoSoft;
     } else if (next->type == LevelType::Break) {
         text = m_texts.text(u"timer.breakTime") + QStringLiteral(" · ") +
-               QString::number(static_cast<qint64>(std::floor(next->duration / 60.0 + 0.5))) + QLatin1Char(' ') +
+               QString::number(static_cast<qint64>(roundedMinutes(next->duration))) + QLatin1Char(' ') +
                m_texts.text(u"blindStructure.minutes");
         colour = Palette::warning;
     } else {

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "ui/clock/voice/SpeechPhrases.h"
+#include "ui/core/Rounding.h"
 
 std::optional<QString> levelChangeAnnouncement(const Level& level, const SpeechSettings& speech) {
     if (level.isBreak()) {
         if (!speech.announceBreaks) {
             return std::nullopt;
         }
-        const double minutes = std::floor(level.duration / 60 + 0.5);
+        const double minutes = roundedMinutes(level.duration);
         return fillPhrase(speechPhrase("speech.breakStart"), {{"minutes", minutes}});
     }
     if (!level.isBlind() || !speech.announceLevels) {
