@@ -343,17 +343,12 @@ void Modal::layoutPanel() {
     const QMargins margins = column->contentsMargins();
     const int innerWidth = std::max(0, panelWidth - margins.left() - margins.right());
 
-    int contentHeight = 0;
-    if (m_content) {
-        // The height the scroll area will want before it shows a scroll bar: it measures height-for-width
-        // at the content's hinted width, not at the viewport's.
-        QSize hint = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
-        hint.setWidth(std::min(hint.width(), innerWidth));
-        contentHeight = hint.height();
-        if (m_content->hasHeightForWidth()) {
-            contentHeight = std::max(contentHeight, m_content->heightForWidth(hint.width()));
-        }
-    }
+    // The content's height at the width it will get; when it wraps text, that is its height-for-width.
+    const auto contentHeightAt = [this](int width) {
+        const QSize hint = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
+        return m_content->hasHeightForWidth() ? std::max(m_content->heightForWidth(width), 0) : hint.height();
+    };
+    const int contentHeight = m_content ? contentHeightAt(innerWidth) : 0;
     const int titleHeight =
         m_title->heightForWidth(std::max(0, innerWidth - m_closeButton->sizeHint().width() - 12));
     const int headerHeight = std::max(titleHeight, m_closeButton->sizeHint().height());
@@ -370,7 +365,7 @@ void Modal::layoutPanel() {
     // The style sheet's border and the header's final height are known only once the column is laid out:
     // grow the panel by whatever the scroll area still lacks, so short content never shows a scroll bar.
     column->activate();
-    const int lacking = contentHeight - m_scroll->viewport()->height();
+    const int lacking = contentHeightAt(m_scroll->viewport()->width()) - m_scroll->viewport()->height();
     if (lacking > 0 && panelHeight < maxHeight) {
         panelHeight = std::min(maxHeight, panelHeight + lacking);
         m_panel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);

@@ -55,6 +55,8 @@ LoadTemplateConfirm::LoadTemplateConfirm(QWidget* anchor, const TextLookup& text
     setStyleProperty(withConfig, "tone", QStringLiteral("accent"));
     withConfig->setWordWrap(true);
     column->addWidget(withConfig);
+    // Any height the panel gives beyond the text goes above the buttons, not between the lines.
+    column->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
