@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -72,6 +74,34 @@ TEST_F(ModalTest, CoversTheWindowWithANarrowCentredPanelAndFollowsResizes) {
     QApplication::processEvents();
     EXPECT_EQ(modal->geometry(), window.rect());
     EXPECT_TRUE(window.rect().contains(modal->panel()->geometry())) << "a narrow window shrinks the panel";
+}
+
+// Wrapped text is measured at the width the panel gives it: too short a panel shows a scroll bar and cuts the
+// buttons, too tall a one leaves a hole under the text. A styled border must not tip it into scrolling.
+TEST(ModalSizeTest, PanelFitsWrappedContentWithoutScrollingOrGaps) {
+    QWidget window;
+    window.resize(1280, 800);
+    window.setStyleSheet(QStringLiteral("#modalPanel { border: 3px solid #444; }"));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* text =
+        new QLabel(QStringLiteral("This will replace the current blind structure and the tournament "
+                                  "settings with those of the template. Continue with loading it now?"));
+    text->setWordWrap(true);
+    column->addWidget(text);
+    column->addWidget(new Button(QStringLiteral("Load"), Button::Variant::Primary, Button::Size::Medium));
+    window.show();
+    auto* modal = new Modal(&window, QStringLiteral("Load template"), content);
+    modal->open();
+    QApplication::processEvents();
+
+    auto* scroll = modal->findChild<QScrollArea*>(QStringLiteral("modalScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    const int needed = content->heightForWidth(scroll->viewport()->width());
+    EXPECT_GE(scroll->viewport()->height(), needed);
+    EXPECT_LE(scroll->viewport()->height(), needed + 4) << "no empty band under the content";
 }
 
 TEST_F(ModalTest, EscapeAnywhereInTheWindowAsksToClose) {
