@@ -17,6 +17,12 @@ void SettingsStore::replaceState(SettingsState state) {
     swapIn(std::move(state));
 }
 
+void SettingsStore::edit(const std::function<void(SettingsState&)>& change) {
+    SettingsState next = m_state;
+    change(next);
+    swapIn(std::move(next));
+}
+
 void SettingsStore::swapIn(SettingsState next) {
     if (next == m_state) {
         return;
@@ -26,100 +32,70 @@ void SettingsStore::swapIn(SettingsState next) {
 }
 
 void SettingsStore::setAccentColor(const QString& id) {
-    SettingsState next = m_state;
-    next.accentColor = id;
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.accentColor = id; });
 }
 
 void SettingsStore::setGameMode(GameMode mode) {
-    SettingsState next = m_state;
-    next.gameMode = mode;
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.gameMode = mode; });
 }
 
 void SettingsStore::setCurrency(const QString& symbol) {
-    SettingsState next = m_state;
-    next.currency = symbol;
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.currency = symbol; });
 }
 
 void SettingsStore::setSoundEnabled(bool enabled) {
-    SettingsState next = m_state;
-    next.sound.enabled = enabled;
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.sound.enabled = enabled; });
 }
 
 void SettingsStore::setSoundVolume(double volume) {
-    SettingsState next = m_state;
-    next.sound.volume = clampedVolume(volume);
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.sound.volume = clampedVolume(volume); });
 }
 
 void SettingsStore::toggleLevelChangeSound() {
-    SettingsState next = m_state;
-    next.sound.levelChangeSound = !next.sound.levelChangeSound;
-    swapIn(std::move(next));
+    edit([](SettingsState& next) { next.sound.levelChangeSound = !next.sound.levelChangeSound; });
 }
 
 void SettingsStore::toggleWarning60() {
-    SettingsState next = m_state;
-    next.sound.warning60s = !next.sound.warning60s;
-    swapIn(std::move(next));
+    edit([](SettingsState& next) { next.sound.warning60s = !next.sound.warning60s; });
 }
 
 void SettingsStore::toggleWarning30() {
-    SettingsState next = m_state;
-    next.sound.warning30s = !next.sound.warning30s;
-    swapIn(std::move(next));
+    edit([](SettingsState& next) { next.sound.warning30s = !next.sound.warning30s; });
 }
 
 void SettingsStore::setSoundPreset(const QString& preset) {
-    SettingsState next = m_state;
-    next.sound.levelChangeSoundPreset = preset;
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.sound.levelChangeSoundPreset = preset; });
 }
 
 void SettingsStore::setCustomSoundDataUrl(const QString& dataUrl) {
-    SettingsState next = m_state;
-    next.sound.customSoundDataUrl = dataUrl;
-    next.sound.levelChangeSoundPreset = QStringLiteral("custom");
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) {
+        next.sound.customSoundDataUrl = dataUrl;
+        next.sound.levelChangeSoundPreset = QStringLiteral("custom");
+    });
 }
 
 void SettingsStore::setSpeechEnabled(bool enabled) {
-    SettingsState next = m_state;
-    next.speech.enabled = enabled;
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.speech.enabled = enabled; });
 }
 
 void SettingsStore::setSpeechVolume(double volume) {
-    SettingsState next = m_state;
-    next.speech.volume = clampedVolume(volume);
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.speech.volume = clampedVolume(volume); });
 }
 
 void SettingsStore::toggleAnnounceLevels() {
-    SettingsState next = m_state;
-    next.speech.announceLevels = !next.speech.announceLevels;
-    swapIn(std::move(next));
+    edit([](SettingsState& next) { next.speech.announceLevels = !next.speech.announceLevels; });
 }
 
 void SettingsStore::toggleAnnounceBreaks() {
-    SettingsState next = m_state;
-    next.speech.announceBreaks = !next.speech.announceBreaks;
-    swapIn(std::move(next));
+    edit([](SettingsState& next) { next.speech.announceBreaks = !next.speech.announceBreaks; });
 }
 
 void SettingsStore::setProjectorOpen(bool open) {
-    SettingsState next = m_state;
-    next.projectorOpen = open;
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.projectorOpen = open; });
 }
 
 void SettingsStore::setProjectorBackground(const QString& dataUrl) {
-    SettingsState next = m_state;
-    next.projectorBackground = dataUrl;
-    swapIn(std::move(next));
+    edit([&](SettingsState& next) { next.projectorBackground = dataUrl; });
 }
 
 Json SettingsStore::keptJson(const SettingsState& state) {

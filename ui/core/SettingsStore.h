@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "ui/core/Json.h"
 #include "ui/core/records/Settings.h"
@@ -52,6 +53,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Applies `change` to a copy of the state and swaps it in (no signal when nothing changed).
+    void edit(const std::function<void(SettingsState&)>& change);
     void swapIn(SettingsState next);
 
     SettingsState m_state;
