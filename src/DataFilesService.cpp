@@ -143,8 +143,11 @@ Result<QString> prepareTemplatesFolder() {
                          [](const QString& d) { return templatesDirectory(d); });
 }
 
-Result<QString> prepareBackgroundFolder() {
-    return prepareFolder("app_data_dir: ", "mkdir: ", [](const QString& d) { return d; });
+// The background file's path, its folder created first.
+Result<QString> prepareBackgroundFile() {
+    const Result<QString> folder =
+        prepareFolder("app_data_dir: ", "mkdir: ", [](const QString& d) { return d; });
+    return folder ? Result<QString>::ok(folder.value() + QLatin1Char('/') + kBackgroundFileName) : folder;
 }
 
 Result<Json> failWith(const QString& text) {
@@ -257,19 +260,19 @@ Result<Json> DataFilesService::saveProjectorBackground(const std::string& data) 
     if (data.size() < 11 || data.rfind("data:image/", 0) != 0) {
         return failWith(kNotImageDataUrl);
     }
-    const Result<QString> folder = prepareBackgroundFolder();
-    if (!folder) {
-        return failWith(folder.error());
+    const Result<QString> path = prepareBackgroundFile();
+    if (!path) {
+        return failWith(path.error());
     }
-    return withPrefix("save: ", writeTextFile(folder.value() + QLatin1Char('/') + kBackgroundFileName, data));
+    return withPrefix("save: ", writeTextFile(path.value(), data));
 }
 
 Result<Json> DataFilesService::loadProjectorBackground() const {
-    const Result<QString> folder = prepareBackgroundFolder();
-    if (!folder) {
-        return failWith(folder.error());
+    const Result<QString> prepared = prepareBackgroundFile();
+    if (!prepared) {
+        return failWith(prepared.error());
     }
-    const QString path = folder.value() + QLatin1Char('/') + kBackgroundFileName;
+    const QString& path = prepared.value();
     if (isAbsent(path)) {
         return Result<Json>::ok(nullptr);
     }
@@ -277,11 +280,11 @@ Result<Json> DataFilesService::loadProjectorBackground() const {
 }
 
 Result<Json> DataFilesService::clearProjectorBackground() const {
-    const Result<QString> folder = prepareBackgroundFolder();
-    if (!folder) {
-        return failWith(folder.error());
+    const Result<QString> prepared = prepareBackgroundFile();
+    if (!prepared) {
+        return failWith(prepared.error());
     }
-    const QString path = folder.value() + QLatin1Char('/') + kBackgroundFileName;
+    const QString& path = prepared.value();
     if (isAbsent(path)) {
         return Result<Json>::ok(nullptr);
     }
