@@ -11,13 +11,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <QTemporaryDir>
 
-#include "src/AppServices.h"
-#include "src/windows/MainWindow.h"
-#include "src/windows/Screens.h"
-#include "ui/clock/TournamentClockController.h"
-#include "ui/core/views/Theme.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/RunningClockWindow.h"
 
 namespace {
 double processCpuSeconds() {
@@ -32,21 +28,7 @@ void RunningClockCpuShare(benchmark::State& state) {
                             ? qEnvironmentVariableIntValue("BLINDCLOCK_CPU_SECONDS")
                             : 30;
     for (auto _ : state) {
-        QTemporaryDir data;
-        qputenv("BLINDCLOCK_DATA_DIR", data.path().toUtf8());
-        AppServices services;
-        Theme theme;
-        theme.apply(*qApp);
-        MainWindow window(services, theme, &createScreen);
-        window.show();
-        services.context().clockController->handleStart();  // the first level: 15 minutes, far from the end
-
-        // Let the window settle before measuring.
-        QElapsedTimer warmUp;
-        warmUp.start();
-        while (warmUp.elapsed() < 1000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
+        RunningClockWindow running(RunningClockWindow::Services::StoresOnly);
         const double cpuBefore = processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
@@ -54,7 +36,8 @@ void RunningClockCpuShare(benchmark::State& state) {
         QEventLoop loop;
         QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
         loop.exec();
-        const double share = (processCpuSeconds() - cpuBefore) / (static_cast<double>(wall.elapsed()) / 1000.0);
+        const double share =
+            (processCpuSeconds() - cpuBefore) / (static_cast<double>(wall.elapsed()) / 1000.0);
         state.counters["cpu_share_of_one_core_percent"] = share * 100.0;
     }
 }
@@ -62,12 +45,5 @@ BENCHMARK(RunningClockCpuShare)->Iterations(1)->Unit(benchmark::kSecond)->UseRea
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksIn<QApplication>(argc, argv);
 }

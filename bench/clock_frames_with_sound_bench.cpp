@@ -12,20 +12,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
-#include "src/AppServices.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/RunningClockWindow.h"
 #include "src/EventBus.h"
-#include "src/windows/MainWindow.h"
-#include "src/windows/Screens.h"
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/TimerStore.h"
-#include "ui/clock/TournamentClockController.h"
 #include "ui/core/AppContext.h"
-#include "ui/core/views/Theme.h"
 
 namespace {
 
@@ -65,7 +62,8 @@ FramePace measureFrames(TimerStore& timer, int milliseconds, const std::function
         pace.framesOver50Ms += gap > 50.0 ? 1 : 0;
     }
     pace.meanMs = sum / static_cast<double>(gaps.size());
-    pace.p99Ms = gaps[std::min(gaps.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(gaps.size())))];
+    pace.p99Ms =
+        gaps[std::min(gaps.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(gaps.size())))];
     pace.maxMs = gaps.back();
     return pace;
 }
@@ -83,22 +81,8 @@ void ClockFramesWhileSounding(benchmark::State& state) {
                             ? qEnvironmentVariableIntValue("BLINDCLOCK_SOUND_SECONDS")
                             : 5;
     for (auto _ : state) {
-        QTemporaryDir data;
-        qputenv("BLINDCLOCK_DATA_DIR", data.path().toUtf8());
-        AppServices services;
-        services.start();
-        Theme theme;
-        theme.apply(*qApp);
-        MainWindow window(services, theme, &createScreen);
-        window.show();
-        const AppContext& context = services.context();
-        context.clockController->handleStart();
-
-        QElapsedTimer warmUp;
-        warmUp.start();
-        while (warmUp.elapsed() < 1000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
+        RunningClockWindow running(RunningClockWindow::Services::Started);
+        const AppContext& context = running.context();
 
         report(state, "quiet", measureFrames(*context.timer, seconds * 1000, {}));
         report(state, "sounding", measureFrames(*context.timer, seconds * 1000, [&] {
@@ -121,12 +105,5 @@ BENCHMARK(ClockFramesWhileSounding)->Iterations(1)->Unit(benchmark::kSecond)->Us
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksIn<QApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 
+#include "bench/BenchmarkMain.h"
 #include "src/CommandDispatcher.h"
 #include "src/DataFilesService.h"
 #include "src/IoWorker.h"
@@ -118,12 +119,6 @@ BENCHMARK(BM_SaveRecordFileAsyncCallerTime)->Unit(benchmark::kMillisecond)->UseR
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);  // the answers of asynchronous calls arrive through its event loop
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The answers of asynchronous calls arrive through the application's event loop.
+    return runBenchmarksIn<QCoreApplication>(argc, argv);
 }

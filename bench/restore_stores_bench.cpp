@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/BenchmarkMain.h"
 #include "src/LocalStorage.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/Clock.h"
@@ -183,12 +184,6 @@ BENCHMARK(BM_FlushWholeStorageFile)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);  // the storage's flush timer needs an event dispatcher
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The storage's flush timer needs an event dispatcher.
+    return runBenchmarksIn<QCoreApplication>(argc, argv);
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "src/AppServices.h"
+#include "src/windows/MainWindow.h"
+#include "src/windows/Screens.h"
+#include "ui/clock/TournamentClockController.h"
+#include "ui/core/AppContext.h"
+#include "ui/core/views/Theme.h"
+
+// The whole main window over a private data folder, on the clock screen with the first level (15 minutes,
+// far from its end) running, given a second to settle. Built in the order the application builds itself.
+struct RunningClockWindow {
+    enum class Services { StoresOnly, Started };  // Started: audio and the record files, as at start-up
+
+    explicit RunningClockWindow(Services started) {
+        window.show();
+        if (started == Services::Started) {
+            services.start();
+        }
+        services.context().clockController->handleStart();
+        QElapsedTimer warmUp;
+        warmUp.start();
+        while (warmUp.elapsed() < 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    }
+
+    const AppContext& context() { return services.context(); }
+
+    QTemporaryDir data;
+    bool dataFolderChosen = qputenv("BLINDCLOCK_DATA_DIR", data.path().toUtf8());
+    AppServices services;
+    Theme theme;
+    bool themeApplied = (theme.apply(*qApp), true);
+    MainWindow window{services, theme, &createScreen};
+};
