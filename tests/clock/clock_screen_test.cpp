@@ -6,6 +6,7 @@
 #include "src/AppServices.h"
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
+#include "support/TestServices.h"
 #include "ui/clock/CountdownStyle.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/clock/views/ClockControls.h"
@@ -23,10 +24,7 @@ namespace {
 class ClockScreenTest : public ::testing::Test {
 protected:
     ClockScreenTest() {
-        AppServices::Options options;
-        options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
-        options.clock = &clock;
-        services = std::make_unique<AppServices>(options);
+        services = std::make_unique<AppServices>(testServicesOptions(data, clock));
         screen = std::make_unique<TournamentClockScreen>(services->context());
         screen->resize(1280, 800);
         screen->show();

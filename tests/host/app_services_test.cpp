@@ -7,6 +7,7 @@
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
 #include "src/AppServices.h"
+#include "support/TestServices.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/clock/TournamentClockController.h"
 #include "ui/core/SettingsStore.h"
@@ -27,17 +28,10 @@ bool waitFor(Predicate done, int timeoutMs = 5000) {
     return done();
 }
 
-AppServices::Options optionsFor(const TempDataDir& data, const Clock& clock) {
-    AppServices::Options options;
-    options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
-    options.clock = &clock;
-    return options;
-}
-
 TEST(AppServices, StartLoadsTheRecordFilesThroughTheHostWithoutCreatingThem) {
     TempDataDir data;
     FakeClock clock;
-    AppServices services(optionsFor(data, clock));
+    AppServices services(testServicesOptions(data, clock));
     services.start();
     AppContext& context = services.context();
     ASSERT_TRUE(waitFor([&] {
@@ -52,7 +46,7 @@ TEST(AppServices, KeptStoresSurviveARestartAndTheClockComesBackPaused) {
     TempDataDir data;
     FakeClock clock;
     {
-        AppServices services(optionsFor(data, clock));
+        AppServices services(testServicesOptions(data, clock));
         AppContext& context = services.context();
         context.settings->setAccentColor(QStringLiteral("purple"));
         context.tournament->removeLevel(context.tournament->state().levels.front().id);
@@ -60,7 +54,7 @@ TEST(AppServices, KeptStoresSurviveARestartAndTheClockComesBackPaused) {
         clock.advance(5'000);
         context.clockController->handleNext();
     }
-    AppServices again(optionsFor(data, clock));
+    AppServices again(testServicesOptions(data, clock));
     AppContext& context = again.context();
     EXPECT_EQ(context.settings->state().accentColor, QStringLiteral("purple"));
     EXPECT_EQ(context.tournament->state().levels.size(), 19u);

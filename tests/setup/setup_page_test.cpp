@@ -14,6 +14,7 @@
 #include "support/FakeHostCommands.h"
 #include "support/LogCapture.h"
 #include "support/TempDataDir.h"
+#include "support/TestServices.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/TournamentStore.h"
@@ -35,10 +36,7 @@ namespace {
 class SetupPageTest : public ::testing::Test {
 protected:
     SetupPageTest() {
-        AppServices::Options options;
-        options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
-        options.clock = &clock;
-        services = std::make_unique<AppServices>(options);
+        services = std::make_unique<AppServices>(testServicesOptions(data, clock));
         services->context().host = &host;
         window.resize(1280, 900);
         page = new SetupPage(services->context(), &window);

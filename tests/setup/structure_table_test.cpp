@@ -9,6 +9,7 @@
 #include "src/AppServices.h"
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
+#include "support/TestServices.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
@@ -64,10 +65,7 @@ QStringList ids(const char* list) {
 class StructureTableTest : public ::testing::Test {
 protected:
     StructureTableTest() {
-        AppServices::Options options;
-        options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
-        options.clock = &clock;
-        services = std::make_unique<AppServices>(options);
+        services = std::make_unique<AppServices>(testServicesOptions(data, clock));
     }
 
     void show(Levels levels) {

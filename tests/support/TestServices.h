@@ -1,0 +1,14 @@
+#pragma once
+
+#include "src/AppServices.h"
+#include "support/TempDataDir.h"
+#include "ui/core/Clock.h"
+
+// The application's services as a test builds them: the local storage in the test's own folder, time from
+// the test's clock.
+inline AppServices::Options testServicesOptions(const TempDataDir& data, const Clock& clock) {
+    AppServices::Options options;
+    options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
+    options.clock = &clock;
+    return options;
+}
