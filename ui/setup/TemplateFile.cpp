@@ -4,11 +4,7 @@
 #include "ui/core/Json.h"
 
 QString templateFileText(const StructureTemplate& structureTemplate) {
-    StructureTemplate written = structureTemplate;
-    if (written.config) {
-        written.config->backgroundImage.clear();  // toJson leaves it out; cleared all the same
-    }
-    return toJsonQString(written.toJson());
+    return toJsonQString(structureTemplate.toJson());  // the config's JSON leaves the background out
 }
 
 QString templateDurationText(qint64 totalMinutes, const QString& hoursUnit, const QString& minutesUnit) {
