@@ -13,7 +13,7 @@
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/RebuyTypeNaming.h"
-#include "ui/setup/views/TournamentSettingsCard.h"
+#include "ui/setup/views/NumberFieldSync.h"
 
 namespace {
 enum Column { NameColumn, PriceColumn, ChipsColumn, KindColumn, RemoveColumn };

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/core/Format.h"
 #include "ui/core/NumberInput.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Theme.h"
 #include "ui/core/views/ToggleSwitch.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/setup/views/NumberFieldSync.h"
 
 namespace {
 // Count fields are whole numbers of the record's int width; a longer number is held at its limit.
@@ -69,17 +69,6 @@ QWidget* labelled(QLabel* label, QLineEdit* input, QWidget* parent) {
     return box;
 }
 }  // namespace
-
-void syncNumberField(QLineEdit* field, double value) {
-    const QString text = formatPlainNumber(value);
-    if (field->text() == text) {
-        return;
-    }
-    const double shown = static_cast<double>(parseWholeNumber(field->text()));
-    if (!field->hasFocus() || shown != value) {
-        field->setText(text);
-    }
-}
 
 TournamentSettingsCard::TournamentSettingsCard(const AppContext& context, QWidget* parent)
     : QFrame(parent), m_context(context) {

@@ -10,10 +10,6 @@ class QLabel;
 class QLineEdit;
 class ToggleSwitch;
 
-// Shows `value` in a numeric field. While the operator types in it, text that already reads as that value
-// stays: the store holds 0 for "-" and 150 for "150.75", and rewriting the text would fight the typing.
-void syncNumberField(QLineEdit* field, double value);
-
 // The first card of the setup page: name, buy-in, plain rebuy and add-on prices, starting stack, late
 // registration, club percentage and guarantee in a two-column grid, then the bounty switch with its amount.
 // Every edit goes into the tournament's config at once.
