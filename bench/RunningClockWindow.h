@@ -4,9 +4,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "src/AppServices.h"
-#include "src/windows/MainWindow.h"
-#include "src/windows/Screens.h"
+#include "src/app/AppServices.h"
+#include "src/app/windows/MainWindow.h"
+#include "src/app/windows/Screens.h"
 #include "ui/clock/TournamentClockController.h"
 #include "ui/core/AppContext.h"
 #include "ui/core/views/Theme.h"

@@ -19,7 +19,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/RunningClockWindow.h"
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/AppContext.h"

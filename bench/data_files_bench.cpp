@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "bench/BenchmarkMain.h"
-#include "src/CommandDispatcher.h"
-#include "src/DataFilesService.h"
-#include "src/IoWorker.h"
+#include "src/host/CommandDispatcher.h"
+#include "src/host/DataFilesService.h"
+#include "src/host/IoWorker.h"
 
 namespace {
 const std::string& tenMiBRecord() {

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
-#include "src/LocalStorage.h"
+#include "src/host/LocalStorage.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/Clock.h"
 #include "ui/core/KeptStores.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
-#include "src/AppServices.h"
+#include "src/app/AppServices.h"
 #include "ui/core/AppContext.h"
 #include "ui/core/Ids.h"
 #include "ui/core/TournamentStore.h"

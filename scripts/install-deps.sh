@@ -11,7 +11,7 @@ packages=(
   libespeak-ng-dev espeak-ng
   libxlsxwriter-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-noto-color-emoji
   python3-openpyxl pulseaudio
 )
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "src/AppServices.h"
+#include "src/app/AppServices.h"
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
 #include "support/TestServices.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 #include "ui/clock/sound/Cues.h"
 #include "ui/clock/sound/SoundCuePlayer.h"
 #include "ui/clock/sound/SoundCues.h"

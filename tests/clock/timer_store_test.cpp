@@ -3,7 +3,7 @@
 #include <functional>
 #include <ostream>
 
-#include "src/LocalStorage.h"
+#include "src/host/LocalStorage.h"
 #include "support/FakeClock.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/KeptStores.h"

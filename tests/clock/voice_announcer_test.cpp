@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 #include "ui/clock/voice/PickVoice.h"
 #include "ui/clock/voice/SpeechPhrases.h"
 #include "ui/clock/voice/VoiceAnnouncer.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 #include "ui/clock/sound/Mixer.h"
 #include "ui/clock/voice/AudioServices.h"
 #include "ui/clock/voice/EspeakEngine.h"

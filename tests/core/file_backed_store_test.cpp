@@ -239,3 +239,29 @@ TEST_F(AfterFailedLoad, WhenTheFileCannotBeSetAsideNothingIsEverSaved) {
 }
 
 }  // namespace
+
+TEST_F(FileBackedStoreTest, FailedSaveShowsANoticeKeepsTheDataAndTheNextGoodSaveWithdrawsIt) {
+    loadWith(Result<Json>::ok(R"({"notes":[]})"));
+    LogCapture log;
+    host.reply(kSave, Result<Json>::fail("Notes data too large"));
+    store.addNote("a");
+    FakeHostCommands::settle();
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0],
+              (StoreNotice{StoreNotice::Kind::SaveFailed, QStringLiteral("notes.json"), {}, "Notes data too large"}));
+    EXPECT_EQ(store.notes(), Json({"a"})) << "the change stays in memory";
+
+    // A second failure replaces the notice instead of piling up banners.
+    host.reply(kSave, Result<Json>::fail("write: No space left on device (os error 28)"));
+    store.addNote("b");
+    FakeHostCommands::settle();
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0].error, QStringLiteral("write: No space left on device (os error 28)"));
+
+    // The next change sends everything again; once it is saved the notice goes.
+    host.reply(kSave, Result<Json>::ok(nullptr));
+    store.addNote("c");
+    FakeHostCommands::settle();
+    EXPECT_EQ(savedContent(host.callsOf(kSave).back()).at("notes"), Json({"a", "b", "c"}));
+    EXPECT_TRUE(notices.notices().empty());
+}

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "src/LocalStorage.h"
+#include "src/host/LocalStorage.h"
 #include "support/FakeClock.h"
 #include "support/LogCapture.h"
 #include "ui/clock/TimerStore.h"

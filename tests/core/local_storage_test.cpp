@@ -9,9 +9,9 @@
 #include <QTest>
 #include <memory>
 
-#include "src/AtomicFile.h"
-#include "src/IoWorker.h"
-#include "src/LocalStorage.h"
+#include "src/host/AtomicFile.h"
+#include "src/host/IoWorker.h"
+#include "src/host/LocalStorage.h"
 #include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 #include "ui/core/Json.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-#include "src/LocalStorage.h"
+#include "src/host/LocalStorage.h"
 #include "ui/core/AccentColors.h"
 #include "ui/core/KeptStores.h"
 #include "ui/core/SettingsStore.h"

@@ -6,7 +6,7 @@
 
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
-#include "src/AppServices.h"
+#include "src/app/AppServices.h"
 #include "support/TestServices.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/clock/TournamentClockController.h"

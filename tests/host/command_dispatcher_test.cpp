@@ -6,9 +6,9 @@
 #include <QThread>
 #include <atomic>
 
-#include "src/CommandDispatcher.h"
-#include "src/DataFilesService.h"
-#include "src/IoWorker.h"
+#include "src/host/CommandDispatcher.h"
+#include "src/host/DataFilesService.h"
+#include "src/host/IoWorker.h"
 #include "support/TempDataDir.h"
 
 namespace {

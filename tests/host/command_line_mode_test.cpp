@@ -4,7 +4,7 @@
 #include <QFile>
 #include <sstream>
 
-#include "src/CommandLineMode.h"
+#include "src/app/CommandLineMode.h"
 #include "support/TempDataDir.h"
 
 using ::testing::StartsWith;

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <cerrno>
 
-#include "src/AtomicFile.h"
-#include "src/CommandDispatcher.h"
-#include "src/DataDirectory.h"
-#include "src/DataFilesService.h"
-#include "src/IoWorker.h"
+#include "src/host/AtomicFile.h"
+#include "src/host/CommandDispatcher.h"
+#include "src/host/DataDirectory.h"
+#include "src/host/DataFilesService.h"
+#include "src/host/IoWorker.h"
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
 

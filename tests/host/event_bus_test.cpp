@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 
 using ::testing::ElementsAre;
 

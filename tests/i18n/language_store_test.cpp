@@ -2,7 +2,7 @@
 
 #include <QSignalSpy>
 
-#include "src/LocalStorage.h"
+#include "src/host/LocalStorage.h"
 #include "ui/core/KeptStores.h"
 #include "ui/i18n/LanguageStore.h"
 

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "src/AppServices.h"
-#include "src/windows/Screens.h"
+#include "src/app/AppServices.h"
+#include "src/app/windows/Screens.h"
 #include "support/FakeClock.h"
 #include "support/FakeHostCommands.h"
 #include "support/LogCapture.h"

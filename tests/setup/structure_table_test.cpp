@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "src/AppServices.h"
+#include "src/app/AppServices.h"
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
 #include "support/TestServices.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "src/HostCommands.h"
+#include "src/host/HostCommands.h"
 
 // A host that answers later, as the real one does: each call is recorded, and its answer is delivered from
 // the event loop, never inside invoke(). Commands with a handler are answered on the next settle(); the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/AppServices.h"
+#include "src/app/AppServices.h"
 #include "support/TempDataDir.h"
 #include "ui/core/Clock.h"
 

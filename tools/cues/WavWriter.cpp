@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "src/AtomicFile.h"
+#include "src/host/AtomicFile.h"
 
 namespace {
 

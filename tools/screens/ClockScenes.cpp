@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "src/windows/MainWindow.h"
+#include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/clock/views/QuickAddPlayer.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "src/windows/MainWindow.h"
+#include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/Navigation.h"
@@ -33,6 +33,12 @@ const SceneRegistration frameScenes{
      [](SceneStage& stage) {
          stage.context.notices->add({StoreNotice::Kind::KeptUnreadable, QStringLiteral("game-history.json"),
                                      QStringLiteral("game-history.unreadable-20261216-195512.json"), {}});
+     },
+     {}},
+    {QStringLiteral("frame-save-failed-notice"),
+     [](SceneStage& stage) {
+         stage.context.notices->add({StoreNotice::Kind::SaveFailed, QStringLiteral("player-database.json"), {},
+                                     QStringLiteral("Database data too large")});
      },
      {}},
 };

@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "src/windows/MainWindow.h"
+#include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
 #include "ui/core/Ids.h"
 #include "ui/core/TournamentStore.h"

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "src/windows/MainWindow.h"
+#include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/DefaultStructure.h"

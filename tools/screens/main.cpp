@@ -11,9 +11,9 @@
 #include <QTimeZone>
 #include <cstdio>
 
-#include "src/AppServices.h"
-#include "src/windows/MainWindow.h"
-#include "src/windows/Screens.h"
+#include "src/app/AppServices.h"
+#include "src/app/windows/MainWindow.h"
+#include "src/app/windows/Screens.h"
 #include "tools/screens/Scenes.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/LanguageStore.h"

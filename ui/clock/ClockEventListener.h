@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 
 // Listens to the clock's two events while switched on: what the sound cues and the voice share.
 class ClockEventListener final {

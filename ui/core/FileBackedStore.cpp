@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "src/HostCommands.h"
+#include "src/host/HostCommands.h"
 #include "ui/core/StoreNotices.h"
 
 namespace {
@@ -151,11 +151,26 @@ void FileBackedStore::keepUnreadableFile() {
 }
 
 void FileBackedStore::sendSave(std::string text) {
-    const QString fileName = m_files.fileName;
-    m_host.invoke(
-        m_files.saveCommand, Json{{"data", std::move(text)}}, [fileName](const Result<Json>& answer) {
-            if (!answer.isOk()) {
-                qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(fileName, answer.error());
-            }
-        });
+    QPointer<FileBackedStore> self(this);
+    m_host.invoke(m_files.saveCommand, Json{{"data", std::move(text)}}, [self](const Result<Json>& answer) {
+        if (!self) {
+            return;
+        }
+        self->reportSave(answer);
+    });
+}
+
+void FileBackedStore::reportSave(const Result<Json>& answer) {
+    // Saves carry the whole content and are answered in order: the latest answer tells whether the file now
+    // holds what the operator did.
+    if (answer.isOk()) {
+        if (m_notices) {
+            m_notices->withdraw(StoreNotice::Kind::SaveFailed, m_files.fileName);
+        }
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, answer.error());
+    if (m_notices) {
+        m_notices->add({StoreNotice::Kind::SaveFailed, m_files.fileName, {}, answer.error()});
+    }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/core/Json.h"
+#include "ui/core/Result.h"
 
 class HostCommands;
 class StoreNotices;
@@ -24,7 +25,9 @@ struct FileBackedStoreFiles {
 // Safety rules the derived stores get for free:
 // - nothing changes before the load has ended (a record written then would replace the whole file);
 // - after a failed load the store works on empty, but the unreadable file is set aside through the host
-//   before the first save, and if that fails nothing is saved at all.
+//   before the first save, and if that fails nothing is saved at all;
+// - a failed save is never silent: the notices hear of it (the data stays in memory and the next change
+//   saves everything again), and the next successful save withdraws it.
 //
 // A derived store implements applyLoadedJson() and contentJson(), and writes each record operation as
 //     if (!checkCanChange("addSession")) return;
@@ -81,6 +84,7 @@ private:
     void failLoad(const QString& error);
     void keepUnreadableFile();
     void sendSave(std::string text);
+    void reportSave(const Result<Json>& answer);
 
     HostCommands& m_host;
     FileBackedStoreFiles m_files;

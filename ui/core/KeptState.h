@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "src/LocalStorage.h"
+#include "src/host/LocalStorage.h"
 #include "ui/core/Json.h"
 
 // Stores kept in the local storage are written under their key as the JSON text of

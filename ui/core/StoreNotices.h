@@ -13,27 +13,39 @@ struct StoreNotice {
         // The file could not be read and could not be set aside either: changes are not saved, so the file
         // is never overwritten. `error` says why it could not be set aside.
         CouldNotKeep,
+        // The latest save of the file failed (`error` says why). The data stays in memory and the next change
+        // tries again; a later successful save withdraws the notice.
+        SaveFailed,
     };
 
     Kind kind = Kind::KeptUnreadable;
     QString fileName;  // e.g. "player-database.json"
     QString keptName;  // e.g. "player-database.unreadable-20261216-101500.json" (KeptUnreadable only)
-    QString error;     // CouldNotKeep only
+    QString error;     // CouldNotKeep and SaveFailed only
 
     bool operator==(const StoreNotice&) const = default;
 };
 
-// Collects the notices of the storage and the record stores for the frame to show.
+// Collects the notices of the storage and the record stores for the frame to show. A file has at most one
+// notice of each kind: a newer one replaces the older (a save failing again says so once, with the latest
+// reason).
 class StoreNotices final : public QObject {
     Q_OBJECT
 public:
     explicit StoreNotices(QObject* parent = nullptr) : QObject(parent) {}
 
     void add(const StoreNotice& notice);
+    // Removes the file's notice of that kind, if there is one (e.g. a save that succeeded again).
+    void withdraw(StoreNotice::Kind kind, const QString& fileName);
+    // The operator closed it.
+    void dismiss(const StoreNotice& notice);
     const std::vector<StoreNotice>& notices() const { return m_notices; }
 
 Q_SIGNALS:
+    // A notice that was not there before.
     void noticeAdded(const StoreNotice& notice);
+    // Any change of the list: added, replaced, withdrawn or dismissed.
+    void changed();
 
 private:
     std::vector<StoreNotice> m_notices;

@@ -1,15 +1,30 @@
 #include "ui/records/DatabaseStore.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "ui/core/Clock.h"
+#include "ui/core/Ids.h"
+
+namespace {
+const Clock& systemClock() {
+    static const SystemClock clock;
+    return clock;
+}
+}  // namespace
+
 DatabaseStore::DatabaseStore(HostCommands& host, StoreNotices* notices, QObject* parent)
+    : DatabaseStore(host, systemClock(), notices, parent) {}
+
+DatabaseStore::DatabaseStore(HostCommands& host, const Clock& clock, StoreNotices* notices, QObject* parent)
     : FileBackedStore(
           host,
           FileBackedStoreFiles{QStringLiteral("load_player_database"), QStringLiteral("save_player_database"),
                                QStringLiteral("player-database.json"),
                                QStringLiteral("Failed to load player database:")},
-          notices, parent) {}
+          notices, parent),
+      m_clock(clock) {}
 
 DatabaseState DatabaseStore::stateFromJson(const Json& content) {
     DatabaseState state;
@@ -70,4 +85,93 @@ void DatabaseStore::applyLoadedJson(const Json& content) {
 
 Json DatabaseStore::contentJson() const {
     return stateToJson(m_state);
+}
+
+const DbPlayer* DatabaseStore::findDbPlayer(const QString& id) const {
+    const auto it = std::find_if(m_state.dbPlayers.begin(), m_state.dbPlayers.end(),
+                                 [&](const DbPlayer& p) { return p.id == id; });
+    return it == m_state.dbPlayers.end() ? nullptr : &*it;
+}
+
+DbPlayer DatabaseStore::addDbPlayer(const QString& name, const QString& nickname, const QString& phone,
+                                    const QString& notes) {
+    DbPlayer player;
+    player.name = name;
+    player.nickname = nickname;
+    player.phone = phone;
+    player.notes = notes;
+    if (!canChange()) {
+        (void)checkCanChange("addDbPlayer");
+        return player;
+    }
+    player.id = newId();
+    player.createdAt = m_clock.nowMs();
+    DatabaseState next = m_state;
+    next.dbPlayers.push_back(player);
+    replaceContent(std::move(next), "addDbPlayer");
+    return player;
+}
+
+void DatabaseStore::updateDbPlayer(const QString& id, const DbPlayerPatch& patch) {
+    DatabaseState next = m_state;
+    const auto it = std::find_if(next.dbPlayers.begin(), next.dbPlayers.end(),
+                                 [&](const DbPlayer& p) { return p.id == id; });
+    if (it == next.dbPlayers.end()) {
+        return;
+    }
+    const DbPlayer before = *it;
+    it->name = patch.name.value_or(it->name);
+    it->nickname = patch.nickname.value_or(it->nickname);
+    it->phone = patch.phone.value_or(it->phone);
+    it->notes = patch.notes.value_or(it->notes);
+    if (*it == before) {
+        return;
+    }
+    replaceContent(std::move(next), "updateDbPlayer");
+}
+
+void DatabaseStore::removeDbPlayer(const QString& id) {
+    DatabaseState next = m_state;
+    const auto removed = std::erase_if(next.dbPlayers, [&](const DbPlayer& p) { return p.id == id; });
+    const bool hadRecords = next.gameHistory.remove(id);
+    if (removed == 0 && !hadRecords) {
+        return;
+    }
+    replaceContent(std::move(next), "removeDbPlayer");
+}
+
+void DatabaseStore::addGameRecord(const QString& playerId, GameRecord record) {
+    record.id = newId();
+    DatabaseState next = m_state;
+    next.gameHistory.append(playerId, std::move(record));
+    replaceContent(std::move(next), "addGameRecord");
+}
+
+void DatabaseStore::adjustRating(const QString& playerId, qint64 adjustment) {
+    DatabaseState next = m_state;
+    const auto it = std::find_if(next.dbPlayers.begin(), next.dbPlayers.end(),
+                                 [&](const DbPlayer& p) { return p.id == playerId; });
+    if (it == next.dbPlayers.end() || it->ratingAdjustment == adjustment) {
+        return;
+    }
+    it->ratingAdjustment = adjustment;
+    replaceContent(std::move(next), "adjustRating");
+}
+
+std::vector<DbPlayer> DatabaseStore::searchPlayers(const QString& query) const {
+    return searchDbPlayers(m_state.dbPlayers, query);
+}
+
+PlayerStats DatabaseStore::getPlayerStats(const QString& playerId) const {
+    return computePlayerStats(m_state.gameHistory.recordsOf(playerId));
+}
+
+qint64 DatabaseStore::getPlayerRating(const QString& playerId) const {
+    const DbPlayer* player = findDbPlayer(playerId);
+    const GameHistory::Records& records = m_state.gameHistory.recordsOf(playerId);
+    return player ? computePlayerRating(*player, records) : gamePoints(records);
+}
+
+std::vector<LeaderboardEntry> DatabaseStore::getLeaderboard() const {
+    return computeLeaderboard(m_state.dbPlayers, m_state.gameHistory);
 }

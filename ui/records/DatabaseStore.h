@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <vector>
 
 #include "ui/core/FileBackedStore.h"
 #include "ui/core/Json.h"
+#include "ui/records/PlayerRatings.h"
 #include "ui/records/records/DbPlayer.h"
 
+class Clock;
 class HostCommands;
 class StoreNotices;
 
@@ -18,13 +22,44 @@ struct DatabaseState {
     bool operator==(const DatabaseState&) const = default;
 };
 
-// The club's regular players and their game records, kept whole in one file by the host.
+// The fields of a database player that an edit may replace; unset fields stay as they are.
+struct DbPlayerPatch {
+    std::optional<QString> name;
+    std::optional<QString> nickname;
+    std::optional<QString> phone;
+    std::optional<QString> notes;
+};
+
+// The club's regular players and their game records, kept whole in one file by the host. Every change is
+// saved whole; before the load has ended changes are refused (see FileBackedStore).
 class DatabaseStore : public FileBackedStore {
     Q_OBJECT
 public:
+    // `clock` stamps new players; it must outlive the store. Without one, the system clock.
+    DatabaseStore(HostCommands& host, const Clock& clock, StoreNotices* notices = nullptr,
+                  QObject* parent = nullptr);
     explicit DatabaseStore(HostCommands& host, StoreNotices* notices = nullptr, QObject* parent = nullptr);
 
     const DatabaseState& state() const { return m_state; }
+    // nullptr when no player has that id.
+    const DbPlayer* findDbPlayer(const QString& id) const;
+
+    // Appends a new player (trimming is the caller's); returns it. Refused before the load has ended: the
+    // returned record then has an empty id.
+    DbPlayer addDbPlayer(const QString& name, const QString& nickname = {}, const QString& phone = {},
+                         const QString& notes = {});
+    void updateDbPlayer(const QString& id, const DbPlayerPatch& patch);
+    // Removes the player and their game records. Roster entries linked to the player keep working.
+    void removeDbPlayer(const QString& id);
+    // Appends the record under a new id to the player's list; the player need not exist.
+    void addGameRecord(const QString& playerId, GameRecord record);
+    // Replaces (does not add to) the player's hand adjustment.
+    void adjustRating(const QString& playerId, qint64 adjustment);
+
+    std::vector<DbPlayer> searchPlayers(const QString& query) const;
+    PlayerStats getPlayerStats(const QString& playerId) const;
+    qint64 getPlayerRating(const QString& playerId) const;
+    std::vector<LeaderboardEntry> getLeaderboard() const;
 
     // Reads the file's object; a missing or null member is empty. Throws std::runtime_error when `dbPlayers`
     // is not a list or `gameHistory` not an object: such a file is not ours to overwrite.
@@ -40,5 +75,6 @@ protected:
     Json contentJson() const override;
 
 private:
+    const Clock& m_clock;
     DatabaseState m_state;
 };

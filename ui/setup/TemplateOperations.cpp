@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "src/HostCommands.h"
+#include "src/host/HostCommands.h"
 #include "ui/clock/ClockView.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/TournamentStore.h"

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 #include "ui/core/Json.h"
 
 class SettingsStore;

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 #include "ui/clock/voice/VoiceSpeaker.h"
 #include "ui/core/Json.h"
 

@@ -34,10 +34,8 @@ AppFrame::AppFrame(const AppContext& context, ScreenFactory screens, const QStri
     connect(m_sidebar, &Sidebar::gameModeChosen, this, &AppFrame::chooseGameMode);
 
     if (m_context.notices != nullptr) {
-        for (const StoreNotice& notice : m_context.notices->notices()) {
-            showNotice(notice);
-        }
-        connect(m_context.notices, &StoreNotices::noticeAdded, this, &AppFrame::showNotice);
+        showNotices();
+        connect(m_context.notices, &StoreNotices::changed, this, &AppFrame::showNotices);
     }
 
     m_activeTab.clear();
@@ -84,6 +82,16 @@ void AppFrame::chooseGameMode(GameMode mode) {
     }
 }
 
-void AppFrame::showNotice(const StoreNotice& notice) {
-    m_noticeColumn->addWidget(new NoticeBanner(*m_context.texts, notice, this));
+void AppFrame::showNotices() {
+    while (QLayoutItem* item = m_noticeColumn->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const StoreNotice& notice : m_context.notices->notices()) {
+        auto* banner = new NoticeBanner(*m_context.texts, notice, this);
+        // Dismissing removes the notice; the list's change then rebuilds the column without it.
+        connect(banner, &NoticeBanner::dismissed, m_context.notices,
+                [notices = m_context.notices, notice] { notices->dismiss(notice); }, Qt::QueuedConnection);
+        m_noticeColumn->addWidget(banner);
+    }
 }

@@ -10,7 +10,6 @@
 
 class QVBoxLayout;
 class Sidebar;
-struct StoreNotice;
 
 // Builds the screen of a tab; the frame owns what it returns.
 using ScreenFactory = std::function<QWidget*(const QString& tabId, const AppContext& context, QWidget* parent)>;
@@ -32,7 +31,8 @@ private:
     void chooseGameMode(GameMode mode);
     // `tabId`, or the timer when the current mode does not show it.
     QString tabForMode(const QString& tabId) const;
-    void showNotice(const StoreNotice& notice);
+    // One banner per notice, rebuilt whenever the list changes.
+    void showNotices();
 
     const AppContext& m_context;
     ScreenFactory m_screens;

@@ -7,9 +7,32 @@
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 
+namespace {
+// What the file holds, as the operator knows it; the file name for any other file.
+QString recordSetName(bool english, const QString& fileName) {
+    if (fileName == QLatin1String("player-database.json")) {
+        return english ? QStringLiteral("The player database") : QStringLiteral("Базу игроков");
+    }
+    if (fileName == QLatin1String("game-history.json")) {
+        return english ? QStringLiteral("The game history") : QStringLiteral("Историю игр");
+    }
+    if (fileName == QLatin1String("staff-database.json")) {
+        return english ? QStringLiteral("The staff database") : QStringLiteral("Базу персонала");
+    }
+    return english ? fileName : QStringLiteral("Файл %1").arg(fileName);
+}
+}  // namespace
+
 QString NoticeBanner::wording(const QString& lang, const StoreNotice& notice) {
     const bool english = lang == QStringLiteral("en");
     switch (notice.kind) {
+        case StoreNotice::Kind::SaveFailed:
+            return english ? QStringLiteral("%1 could not be saved: %2. The changes are kept in memory; the next "
+                                            "change tries again.")
+                                 .arg(recordSetName(true, notice.fileName), notice.error)
+                           : QStringLiteral("%1 не удалось сохранить: %2. Изменения остаются в памяти; следующее "
+                                            "изменение попробует снова.")
+                                 .arg(recordSetName(false, notice.fileName), notice.error);
         case StoreNotice::Kind::KeptUnreadable:
             return english ? QStringLiteral("%1 could not be read; it was kept as %2 and work goes on with "
                                             "empty data.")

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "src/HostCommands.h"
+#include "src/host/HostCommands.h"
 #include "ui/core/Palette.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"

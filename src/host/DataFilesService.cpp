@@ -1,4 +1,4 @@
-#include "src/DataFilesService.h"
+#include "src/host/DataFilesService.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -8,10 +8,10 @@
 #include <QFile>
 #include <cerrno>
 
-#include "src/AtomicFile.h"
-#include "src/CommandDispatcher.h"
-#include "src/DataDirectory.h"
-#include "src/TemplateFileName.h"
+#include "src/host/AtomicFile.h"
+#include "src/host/CommandDispatcher.h"
+#include "src/host/DataDirectory.h"
+#include "src/host/TemplateFileName.h"
 
 namespace {
 const QString kNotUtf8 = QStringLiteral("stream did not contain valid UTF-8");
@@ -183,17 +183,31 @@ Result<Json> DataFilesService::saveRecordFile(RecordFile file, const std::string
     return writeTextFile(folder.value() + QLatin1Char('/') + QLatin1String(traits.fileName), data);
 }
 
-Result<Json> DataFilesService::loadRecordFile(RecordFile file) const {
+namespace {
+Result<Json> readRecordFileIn(const QString& folder, RecordFile file) {
     const RecordFileTraits traits = traitsOf(file);
-    const Result<QString> folder = prepareDataFolder();
-    if (!folder) {
-        return failWith(folder.error());
-    }
-    const QString path = folder.value() + QLatin1Char('/') + QLatin1String(traits.fileName);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(traits.fileName);
     if (isAbsent(path)) {
         return Result<Json>::ok(Json(traits.defaultText));
     }
     return readTextFile(path);
+}
+}  // namespace
+
+Result<Json> DataFilesService::loadRecordFile(RecordFile file) const {
+    const Result<QString> folder = prepareDataFolder();
+    if (!folder) {
+        return failWith(folder.error());
+    }
+    return readRecordFileIn(folder.value(), file);
+}
+
+Result<Json> DataFilesService::readRecordFile(RecordFile file) const {
+    const Result<QString> folder = resolveDataDirectory();
+    if (!folder) {
+        return failWith(QStringLiteral("failed to get app data dir: ") + folder.error());
+    }
+    return readRecordFileIn(folder.value(), file);
 }
 
 Result<Json> DataFilesService::saveTemplate(const QString& name, const std::string& data) const {

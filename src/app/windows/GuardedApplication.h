@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/app/AppLayer.h"
+
 #include <QApplication>
 #include <functional>
 

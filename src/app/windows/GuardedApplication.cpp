@@ -1,4 +1,4 @@
-#include "src/windows/GuardedApplication.h"
+#include "src/app/windows/GuardedApplication.h"
 
 #include <QTimer>
 #include <QtDebug>

@@ -1,4 +1,4 @@
-#include "src/TemplateFileName.h"
+#include "src/host/TemplateFileName.h"
 
 namespace {
 bool isDriveLetter(QChar c) {

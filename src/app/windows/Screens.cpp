@@ -1,4 +1,4 @@
-#include "src/windows/Screens.h"
+#include "src/app/windows/Screens.h"
 
 #include "ui/clock/views/TournamentClockScreen.h"
 #include "ui/core/Navigation.h"

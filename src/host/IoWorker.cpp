@@ -1,4 +1,4 @@
-#include "src/IoWorker.h"
+#include "src/host/IoWorker.h"
 
 #include <QMetaObject>
 #include <QSemaphore>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/app/AppLayer.h"
+
 #include "ui/core/views/AppFrame.h"
 
 // The screen of every tab, by game mode.

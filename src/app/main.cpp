@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <exception>
 
-#include "src/AppConfig.h"
-#include "src/AppServices.h"
-#include "src/CommandLineMode.h"
-#include "src/windows/GuardedApplication.h"
-#include "src/windows/MainWindow.h"
-#include "src/windows/Screens.h"
+#include "src/host/AppConfig.h"
+#include "src/app/AppServices.h"
+#include "src/app/CommandLineMode.h"
+#include "src/app/QueryMode.h"
+#include "src/app/windows/GuardedApplication.h"
+#include "src/app/windows/MainWindow.h"
+#include "src/app/windows/Screens.h"
 #include "ui/core/views/Theme.h"
 
 namespace {
@@ -31,12 +32,12 @@ int runWindows(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (isCommandLineMode(argc, argv)) {
+    if (isCommandLineMode(argc, argv) || isQueryMode(argc, argv)) {
         QStringList arguments;
         for (int i = 0; i < argc; ++i) {
             arguments << QString::fromLocal8Bit(argv[i]);
         }
-        return runCommandLineMode(arguments);
+        return isQueryMode(argc, argv) ? runQueryMode(arguments) : runCommandLineMode(arguments);
     }
     try {
         return runWindows(argc, argv);

@@ -1,11 +1,13 @@
-#include "src/CommandLineMode.h"
+#include "src/app/CommandLineMode.h"
 
 #include <cstring>
 #include <iostream>
 #include <ostream>
+#include <sstream>
 
-#include "src/CommandDispatcher.h"
-#include "src/DataFilesService.h"
+#include "src/app/CommandLineArguments.h"
+#include "src/host/CommandDispatcher.h"
+#include "src/host/DataFilesService.h"
 
 namespace {
 const char kCommandOption[] = "--command";
@@ -20,19 +22,19 @@ bool isCommandLineMode(int argc, char** argv) {
     return argc >= 2 && std::strcmp(argv[1], kCommandOption) == 0;
 }
 
-int runCommandLineMode(const QStringList& arguments, std::ostream& out, std::ostream& err) {
-    // arguments: program, --command, NAME, [JSON-ARGS]
+int runCommandLineMode(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+    // arguments: program, --command, NAME, [JSON-ARGS | -]
     if (arguments.size() < 3 || arguments.size() > 4 || arguments.at(1) != QLatin1String(kCommandOption)) {
-        return fail(err, QStringLiteral("usage: blindclock --command NAME [JSON-ARGS]"));
+        return fail(err, QStringLiteral("usage: blindclock --command NAME [JSON-ARGS | -]"));
     }
     const QString name = arguments.at(2);
     Json args = Json::object();
     if (arguments.size() == 4) {
-        const std::optional<Json> parsed = parseJson(arguments.at(3));
+        Result<Json> parsed = readJsonArguments(arguments.at(3), in);
         if (!parsed) {
-            return fail(err, QStringLiteral("JSON-ARGS is not valid JSON: %1").arg(arguments.at(3)));
+            return fail(err, parsed.error());
         }
-        args = *parsed;
+        args = std::move(parsed).value();
     }
 
     // No worker: the one command runs here and now.
@@ -46,6 +48,11 @@ int runCommandLineMode(const QStringList& arguments, std::ostream& out, std::ost
     return 0;
 }
 
+int runCommandLineMode(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    std::istringstream none;
+    return runCommandLineMode(arguments, none, out, err);
+}
+
 int runCommandLineMode(const QStringList& arguments) {
-    return runCommandLineMode(arguments, std::cout, std::cerr);
+    return runCommandLineMode(arguments, std::cin, std::cout, std::cerr);
 }

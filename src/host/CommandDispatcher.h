@@ -9,8 +9,8 @@
 #include <mutex>
 #include <vector>
 
-#include "src/HostCommands.h"
-#include "src/IoWorker.h"
+#include "src/host/HostCommands.h"
+#include "src/host/IoWorker.h"
 
 enum class ArgumentType { Text, Number, Boolean };
 

@@ -1,11 +1,11 @@
-#include "src/windows/MainWindow.h"
+#include "src/app/windows/MainWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "src/AppConfig.h"
-#include "src/AppServices.h"
+#include "src/host/AppConfig.h"
+#include "src/app/AppServices.h"
 #include "ui/core/Navigation.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/ErrorView.h"

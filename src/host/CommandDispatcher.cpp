@@ -1,4 +1,4 @@
-#include "src/CommandDispatcher.h"
+#include "src/host/CommandDispatcher.h"
 
 #include <QMetaObject>
 

@@ -1,14 +1,14 @@
-#include "src/AppServices.h"
+#include "src/app/AppServices.h"
 
 #include <QDir>
 #include <QtDebug>
 
-#include "src/CommandDispatcher.h"
-#include "src/DataDirectory.h"
-#include "src/DataFilesService.h"
-#include "src/EventBus.h"
-#include "src/IoWorker.h"
-#include "src/LocalStorage.h"
+#include "src/host/CommandDispatcher.h"
+#include "src/host/DataDirectory.h"
+#include "src/host/DataFilesService.h"
+#include "src/host/EventBus.h"
+#include "src/host/IoWorker.h"
+#include "src/host/LocalStorage.h"
 #include "ui/clock/ClockLoop.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/clock/TournamentClockController.h"
@@ -26,8 +26,6 @@
 #include "ui/records/StaffStore.h"
 
 namespace {
-const QString kStorageFileName = QStringLiteral("local-storage.json");
-
 std::unique_ptr<LocalStorage> openStorage(const QString& requestedFile, IoWorker* worker) {
     QString file = requestedFile;
     if (file.isEmpty()) {
@@ -41,7 +39,7 @@ std::unique_ptr<LocalStorage> openStorage(const QString& requestedFile, IoWorker
                                  << created.error();
             return LocalStorage::unavailable();
         }
-        file = QDir(folder.value()).filePath(kStorageFileName);
+        file = QDir(folder.value()).filePath(kLocalStorageFileName);
     }
     return std::make_unique<LocalStorage>(file, worker);
 }
@@ -77,7 +75,7 @@ AppServices::AppServices(const Options& options) {
     m_players = std::make_unique<PlayersStore>(*clock);
     bindPlayersStore(*m_players, *m_storage);
 
-    m_database = std::make_unique<DatabaseStore>(*m_dispatcher, m_notices.get());
+    m_database = std::make_unique<DatabaseStore>(*m_dispatcher, *clock, m_notices.get());
     m_history = std::make_unique<HistoryStore>(*m_dispatcher, m_notices.get());
     m_staff = std::make_unique<StaffStore>(*m_dispatcher, m_notices.get());
 

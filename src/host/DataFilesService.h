@@ -29,6 +29,9 @@ public:
 
     Result<Json> saveRecordFile(RecordFile file, const std::string& data) const;
     Result<Json> loadRecordFile(RecordFile file) const;
+    // As loadRecordFile, but creates nothing: a missing data folder reads as a missing file. For read-only
+    // questions asked from the command line.
+    Result<Json> readRecordFile(RecordFile file) const;
 
     Result<Json> saveTemplate(const QString& name, const std::string& data) const;
     Result<Json> loadTemplate(const QString& name) const;

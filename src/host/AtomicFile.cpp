@@ -1,4 +1,4 @@
-#include "src/AtomicFile.h"
+#include "src/host/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

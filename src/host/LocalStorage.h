@@ -8,8 +8,13 @@
 #include <memory>
 #include <optional>
 
+#include "ui/core/Result.h"
+
 class IoWorker;
 class StoreNotices;
+
+// The storage's file in the data folder.
+inline const QString kLocalStorageFileName = QStringLiteral("local-storage.json");
 
 // The user interface's key -> text storage. Read synchronously at start from one file; a write changes
 // memory at once and reaches the disk atomically within about half a second (many writes cost one disk
@@ -24,6 +29,10 @@ public:
 
     // A storage that cannot keep anything: every change logs a warning.
     static std::unique_ptr<LocalStorage> unavailable();
+    // A memory-only copy of what `filePath` holds, for read-only questions: it never writes, moves or creates
+    // anything on disk. A missing or empty file gives an empty storage; a file that cannot be read or parsed
+    // is an error.
+    static Result<std::unique_ptr<LocalStorage>> readOnlyCopy(const QString& filePath);
 
     std::optional<QString> getItem(const QString& key) const;
     void setItem(const QString& key, const QString& value);

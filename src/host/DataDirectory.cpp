@@ -1,4 +1,4 @@
-#include "src/DataDirectory.h"
+#include "src/host/DataDirectory.h"
 
 #include <sys/stat.h>
 
@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include "src/AppConfig.h"
-#include "src/AtomicFile.h"
+#include "src/host/AppConfig.h"
+#include "src/host/AtomicFile.h"
 
 namespace {
 Result<QString> perUserDataFolder() {

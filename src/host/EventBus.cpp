@@ -1,4 +1,4 @@
-#include "src/EventBus.h"
+#include "src/host/EventBus.h"
 
 #include <QMetaObject>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "src/LocalStorage.h"
+#include "src/host/LocalStorage.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "src/AtomicFile.h"
-#include "src/IoWorker.h"
+#include "src/host/AtomicFile.h"
+#include "src/host/IoWorker.h"
 #include "ui/core/Json.h"
 #include "ui/core/StoreNotices.h"
 
@@ -65,6 +65,27 @@ std::unique_ptr<LocalStorage> LocalStorage::unavailable() {
     auto storage = std::make_unique<LocalStorage>(QString());
     storage->m_available = false;
     return storage;
+}
+
+Result<std::unique_ptr<LocalStorage>> LocalStorage::readOnlyCopy(const QString& filePath) {
+    using Copy = Result<std::unique_ptr<LocalStorage>>;
+    auto storage = std::make_unique<LocalStorage>(QString());
+    if (!QFileInfo::exists(filePath)) {
+        return Copy::ok(std::move(storage));
+    }
+    const Result<QByteArray> content = readWholeFile(filePath);
+    if (!content.isOk()) {
+        return Copy::fail(QStringLiteral("cannot read %1: %2").arg(filePath, content.error()));
+    }
+    if (content.value().trimmed().isEmpty()) {
+        return Copy::ok(std::move(storage));
+    }
+    Result<QMap<QString, QString>> items = parseItems(content.value());
+    if (!items.isOk()) {
+        return Copy::fail(QStringLiteral("cannot read %1: %2").arg(filePath, items.error()));
+    }
+    storage->m_items = std::move(items).value();
+    return Copy::ok(std::move(storage));
 }
 
 void LocalStorage::loadFile() {

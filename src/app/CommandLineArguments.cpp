@@ -1,0 +1,25 @@
+#include "src/app/CommandLineArguments.h"
+
+#include <istream>
+#include <iterator>
+#include <string>
+
+Result<Json> readJsonArguments(const QString& argument, std::istream& in) {
+    std::string text;
+    if (argument == QLatin1String("-")) {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            return Result<Json>::ok(Json::object());
+        }
+    } else {
+        text = argument.toStdString();
+    }
+    const std::optional<Json> parsed = parseJson(text);
+    if (!parsed) {
+        // The text itself may be megabytes: the error names the problem, not the text.
+        return Result<Json>::fail(argument == QLatin1String("-")
+                                      ? QStringLiteral("the JSON arguments on standard input are not valid JSON")
+                                      : QStringLiteral("JSON-ARGS is not valid JSON: %1").arg(argument.left(200)));
+    }
+    return Result<Json>::ok(*parsed);
+}

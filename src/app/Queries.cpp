@@ -1,0 +1,104 @@
+#include "src/app/Queries.h"
+
+#include <algorithm>
+
+#include "src/app/QuerySources.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/players/PlayersStore.h"
+#include "ui/players/Registration.h"
+#include "ui/players/TotalOwed.h"
+#include "ui/records/PlayerRatings.h"
+
+namespace {
+// The text member `key` of the arguments; `fallback` when it is missing.
+Result<QString> textArgument(const Json& args, const char* key, std::optional<QString> fallback = std::nullopt) {
+    const auto it = args.find(key);
+    if (it == args.end()) {
+        if (fallback) {
+            return Result<QString>::ok(*fallback);
+        }
+        return Result<QString>::fail(QStringLiteral("missing argument \"%1\"").arg(QLatin1String(key)));
+    }
+    if (!it->is_string()) {
+        return Result<QString>::fail(QStringLiteral("argument \"%1\" must be a string").arg(QLatin1String(key)));
+    }
+    return Result<QString>::ok(it->get<QString>());
+}
+
+Result<Json> searchPlayers(QuerySources& sources, const Json& args) {
+    const Result<QString> text = textArgument(args, "text", QString());
+    if (!text) {
+        return Result<Json>::fail(text.error());
+    }
+    const Result<const DatabaseState*> database = sources.database();
+    if (!database) {
+        return Result<Json>::fail(database.error());
+    }
+    Json found = Json::array();
+    for (const DbPlayer& player : searchDbPlayers(database.value()->dbPlayers, text.value())) {
+        found.push_back(player.toJson());
+    }
+    return Result<Json>::ok(std::move(found));
+}
+
+Result<Json> playerStats(QuerySources& sources, const Json& args) {
+    const Result<QString> id = textArgument(args, "id");
+    if (!id) {
+        return Result<Json>::fail(id.error());
+    }
+    const Result<const DatabaseState*> database = sources.database();
+    if (!database) {
+        return Result<Json>::fail(database.error());
+    }
+    const DatabaseState& state = *database.value();
+    const auto player = std::find_if(state.dbPlayers.begin(), state.dbPlayers.end(),
+                                     [&](const DbPlayer& p) { return p.id == id.value(); });
+    if (player == state.dbPlayers.end()) {
+        return Result<Json>::fail(QStringLiteral("no player with id \"%1\" in the player database").arg(id.value()));
+    }
+    const GameHistory::Records& records = state.gameHistory.recordsOf(player->id);
+    return Result<Json>::ok(
+        Json{{"stats", computePlayerStats(records).toJson()}, {"rating", computePlayerRating(*player, records)}});
+}
+
+Result<Json> leaderboard(QuerySources& sources, const Json&) {
+    const Result<const DatabaseState*> database = sources.database();
+    if (!database) {
+        return Result<Json>::fail(database.error());
+    }
+    Json entries = Json::array();
+    for (const LeaderboardEntry& entry :
+         computeLeaderboard(database.value()->dbPlayers, database.value()->gameHistory)) {
+        entries.push_back(entry.toJson());
+    }
+    return Result<Json>::ok(std::move(entries));
+}
+
+Result<Json> roster(QuerySources& sources, const Json&) {
+    const Result<QuerySources::Kept> kept = sources.kept();
+    if (!kept) {
+        return Result<Json>::fail(kept.error());
+    }
+    const TournamentConfig& config = kept.value().tournament.state().config;
+    Json players = Json::array();
+    for (const Player& player : kept.value().players.state().players) {
+        Json entry = player.toJson();
+        entry["totalOwed"] = computeTotalOwed(player, config);
+        players.push_back(std::move(entry));
+    }
+    const bool closed = isRegistrationClosed(kept.value().tournament.state().levels,
+                                             kept.value().timer.state().currentLevelIndex);
+    return Result<Json>::ok(Json{{"players", std::move(players)}, {"registrationClosed", closed}});
+}
+}  // namespace
+
+const std::map<QString, QueryHandler>& allQueries() {
+    static const std::map<QString, QueryHandler> queries{
+        {QStringLiteral("leaderboard"), leaderboard},
+        {QStringLiteral("player-stats"), playerStats},
+        {QStringLiteral("roster"), roster},
+        {QStringLiteral("search-players"), searchPlayers},
+    };
+    return queries;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "src/app/AppLayer.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "ui/core/Json.h"
+#include "ui/core/Result.h"
+
+class QuerySources;
+
+// One read-only question: its JSON arguments (an object) in, its JSON answer or a one-line error out.
+using QueryHandler = std::function<Result<Json>(QuerySources& sources, const Json& args)>;
+
+// Every question `blindclock --query` answers, by name. Each calls the functions the screens use.
+const std::map<QString, QueryHandler>& allQueries();

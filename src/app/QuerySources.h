@@ -1,0 +1,48 @@
+#pragma once
+
+#include "src/app/AppLayer.h"
+
+#include <memory>
+#include <optional>
+
+#include "ui/core/Result.h"
+#include "ui/records/DatabaseStore.h"
+
+class Clock;
+class LocalStorage;
+class PlayersStore;
+class SettingsStore;
+class TimerStore;
+class TournamentStore;
+
+// What a read-only question is answered from: the kept stores restored from a memory copy of the local
+// storage, and the record files read as they are. Each source is read on first use; nothing is ever written,
+// moved or created on disk.
+class QuerySources final {
+public:
+    explicit QuerySources(const Clock& clock);
+    ~QuerySources();
+    QuerySources(const QuerySources&) = delete;
+    QuerySources& operator=(const QuerySources&) = delete;
+
+    // The kept stores, as the window would restore them at start.
+    struct Kept {
+        const SettingsStore& settings;
+        const TournamentStore& tournament;
+        const TimerStore& timer;
+        const PlayersStore& players;
+    };
+    Result<Kept> kept();
+
+    // The content of "player-database.json".
+    Result<const DatabaseState*> database();
+
+private:
+    const Clock& m_clock;
+    std::unique_ptr<LocalStorage> m_storage;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<TournamentStore> m_tournament;
+    std::unique_ptr<TimerStore> m_timer;
+    std::unique_ptr<PlayersStore> m_players;
+    std::optional<DatabaseState> m_database;
+};

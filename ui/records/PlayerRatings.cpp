@@ -1,0 +1,81 @@
+#include "ui/records/PlayerRatings.h"
+
+#include <algorithm>
+#include <cmath>
+
+Json PlayerStats::toJson() const {
+    return Json{{"totalGames", totalGames},
+                {"totalWinnings", totalWinnings},
+                {"totalSpent", totalSpent},
+                {"netResult", netResult},
+                {"bestPlacement", jsonNullable(bestPlacement)},
+                {"avgPlacement", jsonNullable(avgPlacement)}};
+}
+
+Json LeaderboardEntry::toJson() const {
+    return Json{{"player", player.toJson()}, {"rating", rating}, {"games", games}};
+}
+
+std::vector<DbPlayer> searchDbPlayers(const std::vector<DbPlayer>& players, const QString& query) {
+    const QString needle = query.trimmed().toLower();
+    if (needle.isEmpty()) {
+        return players;
+    }
+    std::vector<DbPlayer> found;
+    for (const DbPlayer& player : players) {
+        if (player.name.contains(needle, Qt::CaseInsensitive) ||
+            player.nickname.contains(needle, Qt::CaseInsensitive) ||
+            player.phone.contains(needle)) {
+            found.push_back(player);
+        }
+    }
+    return found;
+}
+
+PlayerStats computePlayerStats(const GameHistory::Records& records) {
+    PlayerStats stats;
+    stats.totalGames = static_cast<int>(records.size());
+    double placementSum = 0;
+    int placed = 0;
+    for (const GameRecord& record : records) {
+        stats.totalWinnings += record.prize;
+        stats.totalSpent += record.totalSpent;
+        if (record.placement) {
+            placementSum += *record.placement;
+            ++placed;
+            stats.bestPlacement = std::min(stats.bestPlacement.value_or(*record.placement), *record.placement);
+        }
+    }
+    stats.netResult = stats.totalWinnings - stats.totalSpent;
+    if (placed > 0) {
+        stats.avgPlacement = std::round(placementSum / placed * 10) / 10;
+    }
+    return stats;
+}
+
+qint64 gamePoints(const GameHistory::Records& records) {
+    qint64 points = 0;
+    for (const GameRecord& record : records) {
+        points += record.ratingPoints;
+    }
+    return points;
+}
+
+qint64 computePlayerRating(const DbPlayer& player, const GameHistory::Records& records) {
+    return gamePoints(records) + player.ratingAdjustment;
+}
+
+std::vector<LeaderboardEntry> computeLeaderboard(const std::vector<DbPlayer>& players, const GameHistory& history) {
+    std::vector<LeaderboardEntry> board;
+    for (const DbPlayer& player : players) {
+        const GameHistory::Records& records = history.recordsOf(player.id);
+        const qint64 rating = computePlayerRating(player, records);
+        if (records.empty() && rating == 0) {
+            continue;
+        }
+        board.push_back({player, rating, static_cast<int>(records.size())});
+    }
+    std::stable_sort(board.begin(), board.end(),
+                     [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.rating > b.rating; });
+    return board;
+}
