@@ -35,6 +35,8 @@ const QList<Palette::Entry>& Palette::entries() {
         {QStringLiteral("pink"), pink},
         {QStringLiteral("yellow"), yellow},
         {QStringLiteral("gold"), gold},
+        {QStringLiteral("silver"), silver},
+        {QStringLiteral("bronze"), bronze},
         {QStringLiteral("white"), white},
         {QStringLiteral("black"), black},
     };

@@ -40,7 +40,9 @@ struct Palette {
     static constexpr QColor purpleSoft{0xc0, 0x84, 0xfc};
     static constexpr QColor pink{0xec, 0x48, 0x99};
     static constexpr QColor yellow{0xea, 0xb3, 0x08};
-    static constexpr QColor gold{0xfb, 0xbf, 0x24};  // prize pool figures
+    static constexpr QColor gold{0xfb, 0xbf, 0x24};  // prize pool figures; first place
+    static constexpr QColor silver{0xd1, 0xd5, 0xdb};  // second place
+    static constexpr QColor bronze{0xd9, 0x77, 0x06};  // third place
     static constexpr QColor white{0xff, 0xff, 0xff};
     static constexpr QColor black{0x00, 0x00, 0x00};
 

@@ -5,6 +5,7 @@
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/EmptyScreen.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/records/views/DatabasePage.h"
 #include "ui/setup/views/SetupPage.h"
 
 QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* parent) {
@@ -14,6 +15,9 @@ QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* 
     }
     if (tabId == QStringLiteral("blinds") && tournament) {
         return new SetupPage(context, parent);
+    }
+    if (tabId == QStringLiteral("database")) {
+        return new DatabasePage(context, parent);
     }
     const TabInfo* tab = findTab(tabId);
     return new EmptyScreen(tab ? context.texts->text(tab->labelKey) : QString(), parent);
