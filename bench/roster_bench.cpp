@@ -8,8 +8,14 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <memory>
 
 #include "bench/BenchmarkMain.h"
+#include "src/app/AppServices.h"
+#include "ui/core/AppContext.h"
+#include "ui/players/PlayersStore.h"
+#include "ui/players/views/PlayersPage.h"
 #include "ui/records/PlayerRatings.h"
 
 namespace {
@@ -69,6 +75,40 @@ void BM_Leaderboard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Leaderboard)->Name("Leaderboard/10000_players_50000_records")->Unit(benchmark::kMillisecond);
+
+// The whole path the operator waits for: the store's operation, its write into the kept state, and the shown
+// page brought up to date.
+void BM_RosterOperationWithPage(benchmark::State& state) {
+    QTemporaryDir data;
+    AppServices::Options options;
+    options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
+    AppServices services(options);
+    PlayersStore& players = *services.context().players;
+    for (int i = 0; i < 1'000; ++i) {
+        const QString id = players.addPlayer(kFirstNames[i % kFirstNames.size()] + QStringLiteral(" %1").arg(i + 1));
+        if (i % 7 == 0) {
+            players.addRebuy(id);
+        }
+    }
+    PlayersPage page(services.context());
+    page.resize(1280, 800);
+    page.show();
+    QApplication::processEvents();
+
+    const QString someone = players.state().players[500].id;
+    bool out = false;
+    for (auto _ : state) {
+        // Eliminate and restore in turn: the row moves between the two parts of the list each time.
+        if (out) {
+            players.restorePlayer(someone);
+        } else {
+            players.eliminatePlayer(someone);
+        }
+        out = !out;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RosterOperationWithPage)->Name("RosterOperationWithPage/1000_players")->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -141,6 +141,7 @@ void LocalStorage::reportTo(StoreNotices& notices) const {
 }
 
 std::optional<QString> LocalStorage::getItem(const QString& key) const {
+    producePending();
     const auto it = m_items.constFind(key);
     if (it == m_items.constEnd()) {
         return std::nullopt;
@@ -149,6 +150,7 @@ std::optional<QString> LocalStorage::getItem(const QString& key) const {
 }
 
 void LocalStorage::setItem(const QString& key, const QString& value) {
+    m_pending.remove(key);
     const auto it = m_items.constFind(key);
     if (it != m_items.constEnd() && *it == value) {
         return;
@@ -157,8 +159,21 @@ void LocalStorage::setItem(const QString& key, const QString& value) {
     scheduleFlush();
 }
 
+void LocalStorage::setItemLater(const QString& key, std::function<QString()> produce) {
+    m_pending.insert(key, std::move(produce));
+    scheduleFlush();
+}
+
+void LocalStorage::producePending() const {
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        m_items.insert(it.key(), it.value()());
+    }
+    m_pending.clear();
+}
+
 void LocalStorage::removeItem(const QString& key) {
-    if (m_items.remove(key) == 0) {
+    const bool wasPending = m_pending.remove(key) > 0;
+    if (m_items.remove(key) == 0 && !wasPending) {
         return;
     }
     scheduleFlush();
@@ -181,6 +196,7 @@ void LocalStorage::scheduleFlush() {
 }
 
 QByteArray LocalStorage::serialised() const {
+    producePending();
     Json object = Json::object();
     for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
         object[it.key().toStdString()] = it.value().toStdString();

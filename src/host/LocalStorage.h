@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,10 @@ public:
 
     std::optional<QString> getItem(const QString& key) const;
     void setItem(const QString& key, const QString& value);
+    // Sets the item to what `produce` returns, asked for only when the text is needed: the next read of the
+    // key or the next write to disk. A burst of changes to a large item is then turned into text once. A later
+    // set, removal or producer for the key replaces it. `produce` must own what it reads.
+    void setItemLater(const QString& key, std::function<QString()> produce);
     void removeItem(const QString& key);
 
     bool isAvailable() const { return m_available; }
@@ -56,10 +61,15 @@ private:
     void keepUnreadableFile(const QString& reason);
     void flush();
     QByteArray serialised() const;
+    // Turns the pending producers into texts.
+    void producePending() const;
 
     QString m_filePath;
     IoWorker* m_worker = nullptr;    // must outlive the storage
-    QMap<QString, QString> m_items;  // ordered, so the file reads the same for the same content
+    // Ordered, so the file reads the same for the same content. Mutable with m_pending: producing a pending
+    // text on a read fills it in, it does not change what the storage holds.
+    mutable QMap<QString, QString> m_items;
+    mutable QMap<QString, std::function<QString()>> m_pending;
     QTimer m_flushTimer;
     bool m_available = true;
     bool m_dirty = false;

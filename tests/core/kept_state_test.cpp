@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <memory>
 
+#include "src/host/AtomicFile.h"
 #include "src/host/LocalStorage.h"
 #include "support/FakeClock.h"
 #include "support/LogCapture.h"
+#include "support/TempDataDir.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/DefaultStructure.h"
 #include "ui/core/Json.h"
@@ -232,6 +234,36 @@ TEST(BindKeptStore, WritesAfterEveryChangeAndStopsWhenTheStoreIsGone) {
     bindKeptStore(next, storage, counterBinding(false));
     EXPECT_EQ(next.state().count, 2);
     EXPECT_EQ(next.state().label, QStringLiteral("kept"));
+}
+
+TEST(BindKeptStore, ABurstOfChangesIsTurnedIntoTextOnceAndTheLatestStateReachesTheDisk) {
+    TempDataDir dir;
+    const QString path = dir.filePath(QStringLiteral("local-storage.json"));
+    int serialised = 0;
+    KeptStoreBinding<CounterStore> binding = counterBinding(false);
+    binding.toKept = [&serialised, toKept = binding.toKept](const CounterState& s) {
+        ++serialised;
+        return toKept(s);
+    };
+    {
+        LocalStorage storage(path);
+        auto store = std::make_unique<CounterStore>();
+        bindKeptStore(*store, storage, binding);
+        serialised = 0;
+        for (int i = 0; i < 50; ++i) {
+            store->increment();
+        }
+        EXPECT_EQ(serialised, 0) << "a change keeps a copy; the text is made when needed";
+        EXPECT_EQ(restoreKeptState(storage, kKey, Json::object())->at("count"), 50) << "a read sees the latest";
+        EXPECT_EQ(serialised, 1);
+
+        store->increment();
+        store.reset();  // the store may go before the storage writes: the copy is the storage's own
+    }  // the storage writes what is pending when it ends
+    const Result<QByteArray> file = readWholeFile(path);
+    ASSERT_TRUE(file.isOk());
+    const Json items = parseJson(file.value().toStdString()).value_or(Json());
+    EXPECT_EQ(parseJson(items.value(kKey.toStdString(), std::string())).value_or(Json()).at("state").at("count"), 51);
 }
 
 // The bindings of the game's stores: two instances over one storage stand for a restart.

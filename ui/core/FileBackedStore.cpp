@@ -93,8 +93,8 @@ void FileBackedStore::commitChange() {
     saveContent(contentJson());
 }
 
-void FileBackedStore::saveContent(const Json& content) {
-    std::string text = toJsonText(content);
+void FileBackedStore::saveContent(Json content) {
+    std::string text = toJsonText(std::move(content));
     switch (m_keep) {
         case KeepStep::NotNeeded:
         case KeepStep::Done:

@@ -75,7 +75,7 @@ protected:
     void commitChange();
     // Sends `content` to the save command (compact JSON text in `data`), without waiting for the answer.
     // After a failed load the unreadable file is set aside first.
-    void saveContent(const Json& content);
+    void saveContent(Json content);
 
 private:
     enum class KeepStep { NotNeeded, Needed, InProgress, Done, Failed };

@@ -27,12 +27,21 @@ Json withJavaScriptNumbers(Json value) {
 }
 
 std::string toJsonText(const Json& value, int indent) {
+    return toJsonText(Json(value), indent);
+}
+
+std::string toJsonText(Json&& value, int indent) {
+    normaliseNumbersInPlace(value);
     // Invalid UTF-8 in a string is replaced rather than thrown: a save must never crash on odd input.
-    return withJavaScriptNumbers(value).dump(indent, ' ', false, Json::error_handler_t::replace);
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 QString toJsonQString(const Json& value, int indent) {
     return QString::fromStdString(toJsonText(value, indent));
+}
+
+QString toJsonQString(Json&& value, int indent) {
+    return QString::fromStdString(toJsonText(std::move(value), indent));
 }
 
 std::optional<Json> parseJson(const std::string& text) {

@@ -28,7 +28,10 @@ Json withJavaScriptNumbers(Json value);
 
 // Compact (indent < 0) or indented JSON text, numbers written as JavaScript would.
 std::string toJsonText(const Json& value, int indent = -1);
+// The same, working on `value` itself instead of a copy: for large content that is built only to be written.
+std::string toJsonText(Json&& value, int indent = -1);
 QString toJsonQString(const Json& value, int indent = -1);
+QString toJsonQString(Json&& value, int indent = -1);
 
 // Parses JSON text; nullopt when it is not JSON.
 std::optional<Json> parseJson(const std::string& text);

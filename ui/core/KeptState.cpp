@@ -30,9 +30,14 @@ std::optional<Json> restoreKeptState(const LocalStorage& storage, const QString&
     return merged;
 }
 
-void writeKeptState(LocalStorage& storage, const QString& key, const Json& keptFields) {
+QString keptStateText(Json keptFields) {
+    // Moved, not copied: the roster may hold a thousand players.
     Json stored = Json::object();
-    stored["state"] = keptFields;
+    stored["state"] = std::move(keptFields);
     stored["version"] = 0;
-    storage.setItem(key, toJsonQString(stored));
+    return toJsonQString(std::move(stored));
+}
+
+void writeKeptState(LocalStorage& storage, const QString& key, Json keptFields) {
+    storage.setItem(key, keptStateText(std::move(keptFields)));
 }

@@ -22,7 +22,9 @@ std::optional<Json> restoreKeptState(const LocalStorage& storage, const QString&
                                      const Json& defaultState);
 
 // Writes `keptFields` under `key` in the stored form.
-void writeKeptState(LocalStorage& storage, const QString& key, const Json& keptFields);
+void writeKeptState(LocalStorage& storage, const QString& key, Json keptFields);
+// The stored form's text.
+QString keptStateText(Json keptFields);
 
 // The record type a store hands out from state().
 template <typename Store>
@@ -66,9 +68,13 @@ KeptStoreRestore bindKeptStore(Store& store, LocalStorage& storage, KeptStoreBin
             writeKeptState(storage, binding.key, binding.toKept(store.state()));
         }
     }
+    // A change keeps a copy of the state; its text is made only when the storage needs it (a read, or the
+    // write to disk at most twice a second), so a thousand-player roster is not serialised on every click.
     QObject::connect(&store, &Store::changed, &storage,
                      [&store, &storage, key = binding.key, toKept = std::move(binding.toKept)] {
-                         writeKeptState(storage, key, toKept(store.state()));
+                         storage.setItemLater(key, [state = store.state(), toKept] {
+                             return keptStateText(toKept(state));
+                         });
                      });
     return outcome;
 }

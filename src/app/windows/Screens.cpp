@@ -5,6 +5,7 @@
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/EmptyScreen.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/players/views/PlayersPage.h"
 #include "ui/records/views/DatabasePage.h"
 #include "ui/setup/views/SetupPage.h"
 
@@ -18,6 +19,10 @@ QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* 
     }
     if (tabId == QStringLiteral("database")) {
         return new DatabasePage(context, parent);
+    }
+    // The roster serves the cash game too.
+    if (tabId == QStringLiteral("players")) {
+        return new PlayersPage(context, parent);
     }
     const TabInfo* tab = findTab(tabId);
     return new EmptyScreen(tab ? context.texts->text(tab->labelKey) : QString(), parent);

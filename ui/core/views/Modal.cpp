@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/core/views/Button.h"
+#include "ui/core/views/FocusCycle.h"
 
 namespace {
 
@@ -281,24 +282,7 @@ void Modal::hideEvent(QHideEvent* event) {
 
 // Tab cycles within the panel instead of wandering to the page under the overlay.
 bool Modal::focusNextPrevChild(bool next) {
-    QList<QWidget*> chain;
-    for (QWidget* w = m_panel->nextInFocusChain(); w && w != m_panel; w = w->nextInFocusChain()) {
-        if (m_panel->isAncestorOf(w) && w->isVisibleTo(m_panel) && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus)) {
-            chain.append(w);
-        }
-        if (chain.size() > 1000) {
-            break;  // a broken focus chain must not hang the window
-        }
-    }
-    if (chain.isEmpty()) {
-        return true;
-    }
-    const qsizetype current = chain.indexOf(QApplication::focusWidget());
-    const qsizetype n = chain.size();
-    const qsizetype target = current < 0 ? (next ? 0 : n - 1) : (current + (next ? 1 : n - 1)) % n;
-    chain.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return cycleFocusWithin(m_panel, next);
 }
 
 void Modal::scheduleBackdropRefresh() {
