@@ -59,6 +59,8 @@ NoticeBanner::NoticeBanner(const TextLookup& texts, const StoreNotice& notice, Q
     auto* text = new QLabel(wording(texts.lang(), notice), this);
     setStyleProperty(text, "tone", QStringLiteral("amber"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long reason wraps instead of widening the window past the screen.
+    text->setWordWrap(true);
     row->addWidget(text, 1);
     auto* close = new Button(QString(), Button::Variant::Ghost, Button::Size::Icon, this);
     close->setIconName(QStringLiteral("close"));
