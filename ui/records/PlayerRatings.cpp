@@ -66,16 +66,29 @@ qint64 computePlayerRating(const DbPlayer& player, const GameHistory::Records& r
 }
 
 std::vector<LeaderboardEntry> computeLeaderboard(const std::vector<DbPlayer>& players, const GameHistory& history) {
-    std::vector<LeaderboardEntry> board;
-    for (const DbPlayer& player : players) {
-        const GameHistory::Records& records = history.recordsOf(player.id);
-        const qint64 rating = computePlayerRating(player, records);
+    // Sorted as light (position, rating, games) triples, so the sort moves no player records; each player is
+    // copied once, in its final place.
+    struct Ranked {
+        std::size_t index;
+        qint64 rating;
+        int games;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(players.size());
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const GameHistory::Records& records = history.recordsOf(players[i].id);
+        const qint64 rating = computePlayerRating(players[i], records);
         if (records.empty() && rating == 0) {
             continue;
         }
-        board.push_back({player, rating, static_cast<int>(records.size())});
+        ranked.push_back({i, rating, static_cast<int>(records.size())});
     }
-    std::stable_sort(board.begin(), board.end(),
-                     [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.rating > b.rating; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.rating > b.rating; });
+    std::vector<LeaderboardEntry> board;
+    board.reserve(ranked.size());
+    for (const Ranked& r : ranked) {
+        board.emplace_back(players[r.index], r.rating, r.games);
+    }
     return board;
 }
