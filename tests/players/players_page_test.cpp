@@ -78,6 +78,27 @@ TEST_F(PlayersPageTest, PickingASuggestionAddsTheDatabasePlayerLinkedAndOnlyOnce
     EXPECT_EQ(playerAt(1).dbPlayerId, QStringLiteral("d2"));
 }
 
+TEST_F(PlayersPageTest, DeletingTheLinkedDatabasePlayerLeavesTheRosterEntryWorking) {
+    const QString linked = players().addPlayer(QStringLiteral("Андрей"), QStringLiteral("d1"));
+    QApplication::processEvents();
+    dbHost.reply(QStringLiteral("save_player_database"), Result<Json>::ok(nullptr));
+    database->removeDbPlayer(QStringLiteral("d1"));
+    QApplication::processEvents();
+
+    // The entry keeps its link (it now points nowhere), still shows, and its actions still work.
+    ASSERT_NE(row(linked), nullptr);
+    EXPECT_EQ(playerAt(0).dbPlayerId, QStringLiteral("d1"));
+    click(button(linked, RowAction::Eliminate));
+    EXPECT_TRUE(playerAt(0).isEliminated);
+    ASSERT_NE(row(linked), nullptr) << "an eliminated player with a dangling link still shows";
+
+    // The suggestions go on working for the players that are left.
+    type(nameField(), QStringLiteral("ан"));
+    ASSERT_TRUE(page->nameEntry()->suggestionsShown());
+    ASSERT_EQ(page->nameEntry()->suggestions()->players().size(), 1u);
+    EXPECT_EQ(page->nameEntry()->suggestions()->players()[0].id, QStringLiteral("d2"));
+}
+
 TEST_F(PlayersPageTest, SuggestionsHideOnEscapeAPressOutsideAndClosedRegistration) {
     type(nameField(), QStringLiteral("б"));
     ASSERT_TRUE(page->nameEntry()->suggestionsShown());
