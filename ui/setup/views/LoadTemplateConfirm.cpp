@@ -1,13 +1,13 @@
 #include "ui/setup/views/LoadTemplateConfirm.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/core/Format.h"
 #include "ui/core/StructureSummary.h"
 #include "ui/core/views/Button.h"
+#include "ui/core/views/DialogButtons.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/views/TemplateCard.h"
@@ -58,16 +58,9 @@ LoadTemplateConfirm::LoadTemplateConfirm(QWidget* anchor, const TextLookup& text
     // Any height the panel gives beyond the text goes above the buttons, not between the lines.
     column->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addStretch(1);
-    m_cancel =
-        new Button(texts.text(u"common.cancel"), Button::Variant::Secondary, Button::Size::Medium, content);
-    m_load = new Button(texts.text(u"blindStructure.load"), Button::Variant::Primary, Button::Size::Medium,
-                        content);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_load);
-    column->addLayout(buttons);
+    const DialogButtons buttons = addDialogButtons(column, content, texts, texts.text(u"blindStructure.load"));
+    m_cancel = buttons.cancel;
+    m_load = buttons.confirm;
     content->ensurePolished();  // the panel is sized from the content's hint, which the style sheet changes
     setContent(content);
 

@@ -1,11 +1,11 @@
 #include "ui/setup/views/SaveTemplateDialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "ui/core/views/Button.h"
+#include "ui/core/views/DialogButtons.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 
@@ -28,15 +28,9 @@ SaveTemplateDialog::SaveTemplateDialog(QWidget* anchor, const TextLookup& texts,
     column->addWidget(note);
     column->addSpacing(10);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addStretch(1);
-    m_cancel =
-        new Button(texts.text(u"common.cancel"), Button::Variant::Secondary, Button::Size::Medium, content);
-    m_save = new Button(texts.text(u"common.save"), Button::Variant::Primary, Button::Size::Medium, content);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_save);
-    column->addLayout(buttons);
+    const DialogButtons buttons = addDialogButtons(column, content, texts, texts.text(u"common.save"));
+    m_cancel = buttons.cancel;
+    m_save = buttons.confirm;
     content->ensurePolished();  // the panel is sized from the content's hint, which the style sheet changes
     setContent(content);
 
