@@ -37,16 +37,21 @@ bool writeAll(int fd, const char* data, qsizetype size) {
 }
 }  // namespace
 
-Result<bool> writeFileAtomically(const QString& path, const QByteArray& bytes) {
+Result<bool> writeFileAtomically(const QString& path, const QByteArray& bytes, NewFileAccess access) {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temp =
         target + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
 
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const mode_t newFileMode = access == NewFileAccess::OwnerOnly ? 0600 : 0666;
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
     if (fd < 0) {
         return failWithErrno();
     }
-    if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) {
+    // The rename replaces the file: carry over the permissions its owner gave the old one.
+    struct stat existing {};
+    const bool keepsOwnersChoice = ::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+    if ((keepsOwnersChoice && ::fchmod(fd, existing.st_mode & 07777) != 0) ||
+        !writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) {
         const int saved = errno;
         ::close(fd);
         ::unlink(temp.constData());

@@ -44,12 +44,16 @@ bool isDirectory(const QByteArray& path) {
     return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The data folder holds names, phone numbers and money: what we create is for the user alone. A folder that
+// already exists keeps the mode its owner chose.
+constexpr mode_t kPrivateFolderMode = 0700;
+
 // Returns 0 or the errno of the failure.
 int createDirectories(const QByteArray& path) {
     if (path.isEmpty()) {
         return 0;
     }
-    if (::mkdir(path.constData(), 0777) == 0) {
+    if (::mkdir(path.constData(), kPrivateFolderMode) == 0) {
         return 0;
     }
     int error = errno;
@@ -66,7 +70,7 @@ int createDirectories(const QByteArray& path) {
     if (const int parentError = createDirectories(path.left(slash)); parentError != 0) {
         return parentError;
     }
-    if (::mkdir(path.constData(), 0777) == 0) {
+    if (::mkdir(path.constData(), kPrivateFolderMode) == 0) {
         return 0;
     }
     error = errno;

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "src/host/AtomicFile.h"
+#include "src/host/DataDirectory.h"
 #include "src/host/IoWorker.h"
 #include "ui/core/Json.h"
 #include "ui/core/StoreNotices.h"
@@ -91,7 +92,7 @@ Result<std::unique_ptr<LocalStorage>> LocalStorage::readOnlyCopy(const QString& 
 void LocalStorage::loadFile() {
     const QFileInfo info(m_filePath);
     const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+    if (!createDirectoryWithParents(folder) || !QFileInfo(folder).isWritable()) {
         qWarning().noquote()
             << QStringLiteral("Local storage is unavailable: the folder %1 cannot be created or written")
                    .arg(folder);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "src/host/AtomicFile.h"
@@ -13,6 +15,7 @@
 #include "src/host/DataDirectory.h"
 #include "src/host/DataFilesService.h"
 #include "src/host/IoWorker.h"
+#include "src/host/LocalStorage.h"
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
 
@@ -506,4 +509,52 @@ TEST(DataFilesAsyncTest, ManyQueuedSavesOfOneFileEndWithTheLastOne) {
     EXPECT_EQ(*loaded, "{\"sessions\":[" + std::to_string(kSaves - 1) + "]}");
     ASSERT_EQ(answered.size(), size_t(kSaves));
     EXPECT_TRUE(std::is_sorted(answered.begin(), answered.end()));
+}
+
+namespace {
+int currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<int>(mask);
+}
+
+int permissionsOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+}  // namespace
+
+// Names, phone numbers and money: what we create is the user's alone, but a mode the owner chose stays.
+TEST_F(DataFilesTest, WhatWeCreateIsPrivateAndWhatExistsKeepsItsOwnersMode) {
+    ASSERT_TRUE(call("save_game_history", {{"data", R"({"sessions":[]})"}}));
+    ASSERT_TRUE(call("save_player_database", {{"data", R"({"dbPlayers":[],"gameHistory":{}})"}}));
+    ASSERT_TRUE(call("save_staff_database", {{"data", R"({"staff":[],"shifts":[]})"}}));
+    ASSERT_TRUE(call("save_template", {{"name", "Turbo"}, {"data", "{\"levels\":[]}"}}));
+    ASSERT_TRUE(call("save_projector_background", {{"data", "data:image/png;base64,AAAA"}}));
+    {
+        LocalStorage kept(inD("kept-state.json"));
+        kept.setItem(QStringLiteral("k"), QStringLiteral("v"));
+        kept.flushNow();
+    }
+    for (const QString& folder : {m_root.filePath("club"), d(), inD("templates")}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(permissionsOf(folder), 0700);
+    }
+    const QStringList files = {"game-history.json", "player-database.json", "staff-database.json",
+                               "templates/Turbo.json", "projector-bg.dat", "kept-state.json"};
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(permissionsOf(inD(file)), 0600);
+    }
+
+    ASSERT_EQ(::chmod(QFile::encodeName(d()).constData(), 0750), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(inD("game-history.json")).constData(), 0640), 0);
+    ASSERT_TRUE(call("save_game_history", {{"data", R"({"sessions":[{}]})"}}));
+    EXPECT_EQ(permissionsOf(d()), 0750);
+    EXPECT_EQ(permissionsOf(inD("game-history.json")), 0640);
+
+    // A file the operator exports where they like is an ordinary document.
+    const QString exported = m_root.filePath("structure.json");
+    ASSERT_TRUE(writeFileAtomically(exported, "[]", NewFileAccess::Ordinary));
+    EXPECT_EQ(permissionsOf(exported), 0666 & ~currentUmask());
 }

@@ -157,7 +157,7 @@ void TemplatesPanel::chooseExportFile() {
 
 Result<bool> TemplatesPanel::exportStructureTo(const QString& path) {
     Result<bool> written =
-        writeFileAtomically(path, structureExportText(m_context.tournament->state().levels));
+        writeFileAtomically(path, structureExportText(m_context.tournament->state().levels), NewFileAccess::Ordinary);
     if (!written) {
         // The operator asked for this file: say that it was not written instead of leaving them to find out.
         qWarning().noquote()
