@@ -18,7 +18,7 @@ protected:
     FakeClock clock;
     TimerStore store{clock};
     std::vector<qint64> steps;
-    ClockLoop loop{store, clock, [this](qint64 nowMs) { steps.push_back(nowMs); }};
+    ClockLoop loop{store, clock, [this](qint64 steadyNowMs) { steps.push_back(steadyNowMs); }};
 
     bool framesArrive() {
         const size_t before = steps.size();
@@ -31,10 +31,11 @@ TEST_F(ClockLoopTest, RunsExactlyWhileTheClockRunsAndTheLoopIsEnabled) {
     QTest::qWait(3 * ClockLoop::kFrameIntervalMs);
     EXPECT_TRUE(steps.empty()) << "a paused clock takes no frames";
 
+    clock.stepWallTime(-3'600'000);  // the two readings now differ
     store.startTimer(60'000);
     EXPECT_TRUE(loop.isActive());
     ASSERT_TRUE(framesArrive());
-    EXPECT_EQ(steps.back(), clock.nowMs()) << "each step gets the clock's time";
+    EXPECT_EQ(steps.back(), clock.steadyMs()) << "each step gets the clock's steady time";
 
     store.pauseTimer();
     EXPECT_FALSE(loop.isActive());
@@ -48,7 +49,7 @@ TEST_F(ClockLoopTest, RunsExactlyWhileTheClockRunsAndTheLoopIsEnabled) {
 
     loop.setEnabled(false);  // e.g. the cash game took the timer over
     EXPECT_FALSE(loop.isActive());
-    store.tick(clock.nowMs() + 1);
+    store.tick(clock.steadyMs() + 1);
     EXPECT_FALSE(loop.isActive()) << "a change of the running clock does not wake a disabled loop";
     loop.setEnabled(true);
     EXPECT_TRUE(loop.isActive());

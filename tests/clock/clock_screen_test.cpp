@@ -9,6 +9,7 @@
 #include "support/TestServices.h"
 #include "ui/clock/CountdownStyle.h"
 #include "ui/clock/TimerStore.h"
+#include "ui/clock/TournamentClockController.h"
 #include "ui/clock/views/ClockControls.h"
 #include "ui/clock/views/ClockDisplay.h"
 #include "ui/clock/views/CountdownDigits.h"
@@ -41,7 +42,7 @@ protected:
         state.isRunning = true;
         state.currentLevelIndex = index;
         state.timeRemainingMs = remainingMs;
-        state.startedAt = clock.nowMs();
+        state.startedAt = clock.steadyMs();
         timer().replaceState(state);
         screen->refresh();
     }
@@ -167,6 +168,27 @@ TEST_F(ClockScreenTest, QuickAddNamesEmptyEntriesByRosterSizeAndEscapeCollapses)
     EXPECT_FALSE(quickAdd->isExpanded());
     EXPECT_TRUE(quickAdd->field()->text().isEmpty());
     EXPECT_EQ(services->context().players->state().players.size(), 5u);
+}
+
+// Setting the system clock (by hand or by a time server) while a level runs must not move what the room
+// sees.
+TEST_F(ClockScreenTest, ASetSystemClockMovesNeitherTheCountdownNorTheElapsedTime) {
+    TournamentClockController& controller = *services->context().clockController;
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    clock.advance(65'000);
+    controller.step(clock.steadyMs());
+    screen->refresh();
+    ASSERT_EQ(display().countdownText(), QStringLiteral("13:55"));
+    ASSERT_EQ(display().elapsedText(), QStringLiteral("Прошло: 01:05"));
+
+    for (const qint64 wallStep : {qint64{3'600'000}, qint64{-7'200'000}}) {
+        clock.stepWallTime(wallStep);
+        controller.step(clock.steadyMs());
+        screen->refresh();
+        EXPECT_EQ(display().countdownText(), QStringLiteral("13:55")) << wallStep;
+        EXPECT_EQ(display().elapsedText(), QStringLiteral("Прошло: 01:05")) << wallStep;
+        EXPECT_EQ(display().headingText(), QStringLiteral("Уровень 01")) << wallStep;
+    }
 }
 
 TEST_F(ClockScreenTest, ButtonsDriveTheClockAndF11IsSwallowed) {

@@ -156,7 +156,7 @@ TEST(TimerStore, PauseStoresTheExactLiveRemainderAndAddsTheSegment) {
     TimerStore store(clock);
     store.startTimer(900'000);
     clock.advance(100'000);
-    store.tick(clock.nowMs());
+    store.tick(clock.steadyMs());
     clock.advance(45'433);
 
     store.pauseTimer();
@@ -173,8 +173,8 @@ TEST(TimerStore, PauseStoresTheExactLiveRemainderAndAddsTheSegment) {
     clock.advance(600'000);
     store.resumeTimer();
     clock.advance(4'567);
-    store.tick(clock.nowMs());
-    EXPECT_EQ(store.liveRemainingMs(clock.nowMs()), 750'000);
+    store.tick(clock.steadyMs());
+    EXPECT_EQ(store.liveRemainingMs(clock.steadyMs()), 750'000);
     EXPECT_EQ(store.state().totalElapsedMs, 150'000);
 }
 
@@ -193,7 +193,7 @@ TEST(TimerStoreKeptState, HoldsExactlyTheFourKeptFieldsAndComesBackPausedAtTheLa
     clock.advance(300'000);
     store.skipToLevel(5, 900'000);
     clock.advance(61'000);
-    store.tick(clock.nowMs());
+    store.tick(clock.steadyMs());
 
     // Ticks do not rewrite the remaining time: it is the one of the last start, resume, pause or move.
     EXPECT_EQ(toJsonText(store.keptJson()),
@@ -224,7 +224,7 @@ TEST(TimerStoreKeptState, ARestartWhileRunningComesBackPausedOnTheSameEntry) {
         clock.advance(1'250'000);
         running.skipToLevel(2, 600'000);
         clock.advance(200'000);
-        running.tick(clock.nowMs());
+        running.tick(clock.steadyMs());
     }
 
     TimerStore restarted(clock);
@@ -240,9 +240,9 @@ TEST(TimerStoreKeptState, ARestartWhileRunningComesBackPausedOnTheSameEntry) {
     clock.advance(3'600'000);
     restarted.resumeTimer();
     clock.advance(1'000);
-    restarted.tick(clock.nowMs());
+    restarted.tick(clock.steadyMs());
     EXPECT_EQ(restarted.state().totalElapsedMs, 1'451'000);
-    EXPECT_EQ(restarted.liveRemainingMs(clock.nowMs()), 399'000);
+    EXPECT_EQ(restarted.liveRemainingMs(clock.steadyMs()), 399'000);
 }
 
 TEST(TimerStoreKeptState, ReadsDamagedOrPartialMembersAsDefaults) {

@@ -62,12 +62,12 @@ protected:
     void runFor(qint64 ms, qint64 frameMs = kFrameMs) {
         for (qint64 done = 0; done < ms; done += frameMs) {
             clock.advance(frameMs);
-            controller.step(clock.nowMs());
+            controller.step(clock.steadyMs());
         }
     }
     void stepAt(qint64 offsetFromSegmentStartMs) {
-        clock.set(*store.state().startedAt + offsetFromSegmentStartMs);
-        controller.step(clock.nowMs());
+        clock.advance(*store.state().startedAt + offsetFromSegmentStartMs - clock.steadyMs());
+        controller.step(clock.steadyMs());
     }
     std::vector<std::string> sentBriefs() const {
         std::vector<std::string> out;
@@ -78,7 +78,7 @@ protected:
     }
     qint64 liveElapsed() const {
         const TimerState& s = store.state();
-        return s.totalElapsedBeforePause + (s.startedAt ? clock.nowMs() - *s.startedAt : 0);
+        return s.totalElapsedBeforePause + (s.startedAt ? clock.steadyMs() - *s.startedAt : 0);
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(ClockControllerTest, EmptyStructureMakesEveryHandlerDoNothing) {
     const std::function<void()> handlers[] = {
         [this] { controller.handleStart(); }, [this] { controller.handleNext(); },
         [this] { controller.handlePrev(); }, [this] { controller.handleReset(); },
-        [this] { controller.step(clock.nowMs()); }};
+        [this] { controller.step(clock.steadyMs()); }};
     int changes = 0;
     QObject::connect(&store, &TimerStore::changed, [&changes] { ++changes; });
     for (const auto& handler : handlers) {
@@ -121,9 +121,9 @@ TEST_F(ClockControllerTest, EmptyStructureMakesEveryHandlerDoNothing) {
 
 TEST_F(ClockControllerTest, StepNeverAdvancesAPausedClock) {
     // A fresh clock has 0 remaining: a stray frame must not take that for a finished entry.
-    controller.step(clock.nowMs());
+    controller.step(clock.steadyMs());
     clock.advance(5'000'000);
-    controller.step(clock.nowMs());
+    controller.step(clock.steadyMs());
     EXPECT_EQ(store.state(), TimerState{});
     EXPECT_TRUE(sent.empty());
 }
@@ -167,7 +167,7 @@ TEST_F(ClockControllerTest, NextAndPreviousMoveByHandWithoutEventsOrElapsedJumps
             EXPECT_EQ(after, before);
             EXPECT_EQ(changes, 0);
         } else {
-            EXPECT_EQ(store.liveRemainingMs(clock.nowMs()), levelDurationMs(levels[c.to]));
+            EXPECT_EQ(store.liveRemainingMs(clock.steadyMs()), levelDurationMs(levels[c.to]));
             EXPECT_EQ(after.startedAt.has_value(), c.running);
         }
         clock.advance(1'000);
@@ -204,7 +204,7 @@ TEST_F(ClockControllerTest, ResetOnARunningClockStopsAtTheFirstEntryAndTheNextSt
     expected.timeRemainingMs = 1'200'000;
     EXPECT_EQ(store.state(), expected);
 
-    const qint64 resumedAt = clock.nowMs();
+    const qint64 resumedAt = clock.steadyMs();
     controller.handleStart();
     EXPECT_TRUE(store.state().isRunning);
     EXPECT_EQ(store.state().startedAt, resumedAt);
@@ -212,24 +212,46 @@ TEST_F(ClockControllerTest, ResetOnARunningClockStopsAtTheFirstEntryAndTheNextSt
     EXPECT_EQ(store.state().tournamentStartedAt, std::nullopt) << "resumed, not started";
 }
 
-TEST_F(ClockControllerTest, AdvanceStartsTheNextEntryAtTheStepAndSendsItWhole) {
+// A step that notices the end a little late (stalled frames) starts the next entry where the previous one
+// ended, so the schedule does not slip; a step more than a few seconds late (the machine slept) starts it
+// afresh at that step.
+TEST_F(ClockControllerTest, AdvanceStartsTheNextEntryWhereThePreviousEndedUnlessTheStepCameMuchLater) {
+    const struct {
+        const char* name;
+        qint64 lateMs;
+        bool onSchedule;
+    } cases[] = {
+        {"on time", 0, true},         {"one frame late", 16, true},    {"a 2 s stall", 2'000, true},
+        {"a 5 s stall", 5'000, true}, {"just over 5 s", 5'001, false}, {"a minute", 60'000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.resetTimer(0);
+        sent.clear();
+        controller.handleStart();
+        stepAt(1'200'000 - 1);  // 1 ms left: still the first entry
+        ASSERT_EQ(store.state().currentLevelIndex, 0);
+        const qint64 endedAt = *store.state().startedAt + 1'200'000;
+
+        stepAt(1'200'000 + c.lateMs);
+
+        const TimerState& s = store.state();
+        EXPECT_EQ(s.currentLevelIndex, 1);
+        EXPECT_TRUE(s.isRunning);
+        EXPECT_EQ(s.startedAt, c.onSchedule ? endedAt : clock.steadyMs());
+        EXPECT_EQ(s.timeRemainingMs, 1'200'000) << "kept whole, as of the entry's start";
+        EXPECT_EQ(store.liveRemainingMs(clock.steadyMs()), 1'200'000 - (c.onSchedule ? c.lateMs : 0));
+        EXPECT_EQ(liveElapsed(), 1'200'000 + c.lateMs) << "the elapsed time runs on without a jump";
+        EXPECT_EQ(Briefs(sentBriefs()).back(), "level-change 1");
+    }
+}
+
+TEST_F(ClockControllerTest, AdvanceSendsTheNewEntryWhole) {
     levels[2].extra["colour"] = "amber";
     controller.handleStart();
-    stepAt(1'200'000 - 1);  // 1 ms left: still the first entry
-    EXPECT_EQ(store.state().currentLevelIndex, 0);
     stepAt(1'200'000 + 16);
-    ASSERT_EQ(store.state().currentLevelIndex, 1);
-    // Five seconds of stalled frames are counted as elapsed but do not shorten the new entry.
-    const qint64 stallEnd = *store.state().startedAt + 1'200'000 + 5'000;
-    clock.set(stallEnd);
-    controller.step(clock.nowMs());
-
-    const TimerState& s = store.state();
-    EXPECT_EQ(s.currentLevelIndex, 2);
-    EXPECT_TRUE(s.isRunning);
-    EXPECT_EQ(s.startedAt, stallEnd);
-    EXPECT_EQ(s.timeRemainingMs, 600'000);
-    EXPECT_EQ(s.totalElapsedBeforePause, 1'200'016 + 1'205'000);
+    stepAt(1'200'000 + 16);
+    ASSERT_EQ(store.state().currentLevelIndex, 2);
 
     ASSERT_FALSE(sent.empty());
     const Sent& last = sent.back();
@@ -245,7 +267,7 @@ TEST_F(ClockControllerTest, AStallLongerThanTheNextEntryMovesOnlyOneEntry) {
     controller.handleStart();
     stepAt(600'000 + 180'000);  // three minutes without a frame, e.g. a suspended laptop
     EXPECT_EQ(store.state().currentLevelIndex, 1);
-    EXPECT_EQ(store.liveRemainingMs(clock.nowMs()), 60'000);
+    EXPECT_EQ(store.liveRemainingMs(clock.steadyMs()), 60'000);
     EXPECT_EQ(Briefs(sentBriefs()), Briefs({"level-change 1"}));
 }
 
@@ -266,12 +288,12 @@ TEST_F(ClockControllerTest, TheLastEntryStopsAtZeroSilentlyAndStartRunsItAgain) 
                            "timer-warning 30"};
     EXPECT_EQ(Briefs(sentBriefs()), played);
 
-    const qint64 restartAt = clock.nowMs();
+    const qint64 restartAt = clock.steadyMs();
     controller.handleStart();
     EXPECT_TRUE(store.state().isRunning);
     EXPECT_EQ(store.state().currentLevelIndex, 1);
     EXPECT_EQ(store.state().startedAt, restartAt);
-    EXPECT_EQ(store.liveRemainingMs(clock.nowMs()), 90'000);
+    EXPECT_EQ(store.liveRemainingMs(clock.steadyMs()), 90'000);
     runFor(kFrameMs);
     EXPECT_EQ(Briefs(sentBriefs()), played) << "Start sends no event";
 }
@@ -335,7 +357,7 @@ TEST_F(ClockControllerTest, WarningsAreArmedAtCreationSoARestoredClockWarnsOnIts
         });
     fresh.handleStart();
     clock.advance(kFrameMs);
-    fresh.step(clock.nowMs());
+    fresh.step(clock.steadyMs());
     EXPECT_EQ(Briefs(sentBriefs()), Briefs({"timer-warning 60"}));
 }
 
@@ -382,8 +404,8 @@ TEST_F(ClockControllerTest, AnEventThatCannotBeSentIsDroppedAndTheClockRunsOn) {
     EXPECT_TRUE(store.state().isRunning);
 }
 
-// Ten hours of play, one step per frame. Every entry starts on the frame that notices the end of the one
-// before, so each entry lasts its duration rounded up to whole frames, and nothing else is gained or lost.
+// Ten hours of play, one step per frame. Every entry starts where the one before ended, not on the frame
+// that notices it, so the evening lasts exactly the sum of its entries whatever the frame grid.
 TEST_F(ClockControllerTest, TenHoursFrameByFrameEndWithoutDrift) {
     // Mostly 20-minute levels, some a second off so the frame grid does not divide them, breaks, a
     // registration-close marker and one entry shorter than a minute.
@@ -409,7 +431,7 @@ TEST_F(ClockControllerTest, TenHoursFrameByFrameEndWithoutDrift) {
         Briefs expectedEvents;
         for (size_t i = 0; i < levels.size(); ++i) {
             const qint64 ms = levelDurationMs(levels[i]);
-            expectedTotal += (ms + frameMs - 1) / frameMs * frameMs;
+            expectedTotal += ms;
             if (i > 0) {
                 expectedEvents.push_back("level-change " + std::to_string(i));
             }
@@ -419,15 +441,16 @@ TEST_F(ClockControllerTest, TenHoursFrameByFrameEndWithoutDrift) {
 
         while (store.state().isRunning) {
             clock.advance(frameMs);
-            controller.step(clock.nowMs());
+            controller.step(clock.steadyMs());
         }
 
         const TimerState& s = store.state();
         EXPECT_EQ(s.currentLevelIndex, static_cast<int>(levels.size()) - 1);
         EXPECT_EQ(s.timeRemainingMs, 0);
-        EXPECT_EQ(s.totalElapsedBeforePause, expectedTotal);
-        EXPECT_EQ(s.totalElapsedMs, expectedTotal - frameMs)
-            << "as of the last tick, one frame before the end";
+        ASSERT_EQ(expectedTotal, 36'000'000);
+        EXPECT_EQ(s.totalElapsedBeforePause, expectedTotal) << "stopped where the last entry ended";
+        EXPECT_EQ(s.totalElapsedMs, (expectedTotal - 1) / frameMs * frameMs)
+            << "as of the last tick, the last frame before the end";
         EXPECT_EQ(sentBriefs(), expectedEvents);
         for (const Sent& e : sent) {
             if (e.name == kLevelChangeEvent) {

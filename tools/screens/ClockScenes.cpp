@@ -26,7 +26,7 @@ void runAt(SceneStage& stage, int index, qint64 remainingMs, qint64 elapsedMs) {
     state.isRunning = true;
     state.currentLevelIndex = index;
     state.timeRemainingMs = remainingMs;
-    state.startedAt = stage.clock.nowMs();
+    state.startedAt = stage.clock.steadyMs();
     state.totalElapsedBeforePause = elapsedMs;
     state.totalElapsedMs = elapsedMs;
     state.tournamentStartedAt = stage.clock.nowMs() - elapsedMs;

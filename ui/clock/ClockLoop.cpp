@@ -17,7 +17,7 @@ ClockLoop::ClockLoop(TimerStore& store, const Clock& clock, Step step, QObject* 
 ClockLoop::ClockLoop(TimerStore& store, const Clock& clock, TournamentClockController& controller,
                      QObject* parent)
     : ClockLoop(
-          store, clock, [&controller](qint64 nowMs) { controller.step(nowMs); }, parent) {}
+          store, clock, [&controller](qint64 steadyNowMs) { controller.step(steadyNowMs); }, parent) {}
 
 void ClockLoop::setEnabled(bool enabled) {
     m_enabled = enabled;
@@ -40,6 +40,6 @@ void ClockLoop::onFrame() {
         return;
     }
     if (m_step) {
-        m_step(m_clock.nowMs());
+        m_step(m_clock.steadyMs());
     }
 }

@@ -9,11 +9,12 @@ class TimerStore;
 class TournamentClockController;
 
 // The per-frame driver of a clock: while the timer runs (and the loop is enabled) it calls the step with
-// the current time about 60 times a second; it stops when the timer pauses and starts again when it runs.
+// the clock's steady time about 60 times a second; it stops when the timer pauses and starts again when it
+// runs.
 class ClockLoop final : public QObject {
     Q_OBJECT
 public:
-    using Step = std::function<void(qint64 nowMs)>;
+    using Step = std::function<void(qint64 steadyNowMs)>;
 
     static constexpr int kFrameIntervalMs = 16;
 

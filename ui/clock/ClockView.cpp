@@ -15,10 +15,11 @@ qint64 levelDurationMs(const Level& level) {
     if (!std::isfinite(ms) || ms <= 0) {
         return 0;
     }
-    return std::llround(ms);
+    // A hand-made structure may hold any duration; past the clock's range llround would give a negative one.
+    return std::llround(std::min(ms, static_cast<double>(kLongestClockMs)));
 }
 
-ClockView makeClockView(const TimerState& state, const Levels& levels, qint64 nowMs) {
+ClockView makeClockView(const TimerState& state, const Levels& levels, qint64 steadyNowMs) {
     ClockView view;
     view.levelsCount = static_cast<int>(levels.size());
     view.currentLevelIndex = clampedLevelIndex(state.currentLevelIndex, view.levelsCount);
@@ -31,7 +32,7 @@ ClockView makeClockView(const TimerState& state, const Levels& levels, qint64 no
         view.blindLevelNumber = static_cast<int>(
             std::count_if(levels.begin(), current + 1, [](const Level& l) { return l.isBlind(); }));
     }
-    view.timeRemainingMs = liveRemainingMs(state, nowMs);
+    view.timeRemainingMs = liveRemainingMs(state, steadyNowMs);
     view.totalElapsedMs = state.totalElapsedMs;
     view.isRunning = state.isRunning;
     return view;

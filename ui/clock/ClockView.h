@@ -19,7 +19,8 @@ struct ClockView {
     bool isRunning = false;
 };
 
-ClockView makeClockView(const TimerState& state, const Levels& levels, qint64 nowMs);
+// `steadyNowMs` is the clock's steady time (Clock::steadyMs), the base of the timer's timestamps.
+ClockView makeClockView(const TimerState& state, const Levels& levels, qint64 steadyNowMs);
 
 // The index handlers act on: the stored index kept inside the structure.
 int clampedLevelIndex(int storedIndex, int levelsCount);

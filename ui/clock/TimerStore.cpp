@@ -9,6 +9,11 @@ namespace {
 int clampToInt(qint64 value) {
     return static_cast<int>(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max()));
 }
+
+// A kept time: a damaged or hand-edited file may hold any number, the clock only 0 to kLongestClockMs.
+qint64 keptMs(const Json& kept, const char* key) {
+    return std::clamp<qint64>(jsonInteger(kept, key, 0), 0, kLongestClockMs);
+}
 }  // namespace
 
 Json TimerState::keptJson() const {
@@ -24,9 +29,9 @@ TimerState TimerState::fromKeptJson(const Json& kept) {
     TimerState state;
     // A negative index would point before the structure; the first entry is the only sensible reading.
     state.currentLevelIndex = clampToInt(jsonInteger(kept, "currentLevelIndex", 0));
-    state.timeRemainingMs = jsonInteger(kept, "timeRemainingMs", 0);
-    state.totalElapsedMs = jsonInteger(kept, "totalElapsedMs", 0);
-    state.totalElapsedBeforePause = jsonInteger(kept, "totalElapsedBeforePause", 0);
+    state.timeRemainingMs = keptMs(kept, "timeRemainingMs");
+    state.totalElapsedMs = keptMs(kept, "totalElapsedMs");
+    state.totalElapsedBeforePause = keptMs(kept, "totalElapsedBeforePause");
     // The remaining time is kept as of the last start or move, the elapsed time as of the last tick. Elapsed
     // time beyond the time before the running segment means the clock ran until the restart: that time was
     // played, so it comes off the entry as a pause at the last tick would have taken it. Otherwise a restart
@@ -39,9 +44,9 @@ TimerState TimerState::fromKeptJson(const Json& kept) {
     return state;
 }
 
-qint64 liveRemainingMs(const TimerState& state, qint64 nowMs) {
+qint64 liveRemainingMs(const TimerState& state, qint64 steadyNowMs) {
     if (state.isRunning && state.startedAt) {
-        return std::max<qint64>(0, state.timeRemainingMs - (nowMs - *state.startedAt));
+        return std::max<qint64>(0, state.timeRemainingMs - (steadyNowMs - *state.startedAt));
     }
     return state.timeRemainingMs;
 }
@@ -49,7 +54,7 @@ qint64 liveRemainingMs(const TimerState& state, qint64 nowMs) {
 TimerStore::TimerStore(const Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
 
 void TimerStore::startTimer(qint64 durationMs) {
-    const qint64 now = m_clock.nowMs();
+    const qint64 now = m_clock.steadyMs();
     TimerState next = m_state;
     if (next.startedAt) {
         // Starting over a running segment must not lose the time that segment has run.
@@ -59,16 +64,20 @@ void TimerStore::startTimer(qint64 durationMs) {
     next.timeRemainingMs = durationMs;
     next.startedAt = now;
     if (!next.tournamentStartedAt) {
-        next.tournamentStartedAt = now;
+        next.tournamentStartedAt = m_clock.nowMs();
     }
     apply(next);
 }
 
 void TimerStore::pauseTimer() {
+    pauseTimerAt(m_clock.steadyMs());
+}
+
+void TimerStore::pauseTimerAt(qint64 steadyAtMs) {
     if (!m_state.startedAt) {
         return;
     }
-    const qint64 ran = m_clock.nowMs() - *m_state.startedAt;
+    const qint64 ran = std::max<qint64>(0, steadyAtMs - *m_state.startedAt);
     TimerState next = m_state;
     next.isRunning = false;
     next.timeRemainingMs = std::max<qint64>(0, m_state.timeRemainingMs - ran);
@@ -83,18 +92,23 @@ void TimerStore::resumeTimer() {
     }
     TimerState next = m_state;
     next.isRunning = true;
-    next.startedAt = m_clock.nowMs();
+    next.startedAt = m_clock.steadyMs();
     apply(next);
 }
 
 void TimerStore::skipToLevel(int index, qint64 durationMs) {
+    advanceToLevel(index, durationMs, m_clock.steadyMs());
+}
+
+void TimerStore::advanceToLevel(int index, qint64 durationMs, qint64 entryStartMs) {
     TimerState next = m_state;
     next.currentLevelIndex = index;
     next.timeRemainingMs = durationMs;
     if (next.isRunning && next.startedAt) {
-        const qint64 now = m_clock.nowMs();
-        next.totalElapsedBeforePause += now - *next.startedAt;
-        next.startedAt = now;
+        // The old segment ends where the new entry begins: the elapsed time neither jumps nor runs back.
+        const qint64 segmentEnd = std::max(entryStartMs, *next.startedAt);
+        next.totalElapsedBeforePause += segmentEnd - *next.startedAt;
+        next.startedAt = segmentEnd;
     }
     apply(next);
 }
@@ -105,12 +119,12 @@ void TimerStore::resetTimer(qint64 durationMs) {
     apply(next);
 }
 
-void TimerStore::tick(qint64 nowMs) {
+void TimerStore::tick(qint64 steadyNowMs) {
     if (!m_state.startedAt) {
         return;
     }
     TimerState next = m_state;
-    next.totalElapsedMs = m_state.totalElapsedBeforePause + (nowMs - *m_state.startedAt);
+    next.totalElapsedMs = m_state.totalElapsedBeforePause + (steadyNowMs - *m_state.startedAt);
     apply(next);
 }
 

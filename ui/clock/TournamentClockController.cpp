@@ -11,6 +11,8 @@
 namespace {
 constexpr qint64 kSixtySecondsMs = 60'000;
 constexpr qint64 kThirtySecondsMs = 30'000;
+// Up to this, a late step is a busy machine's stall while play went on; later, nobody was stepping the clock.
+constexpr qint64 kLatenessKeptOnScheduleMs = 5'000;
 }  // namespace
 
 TournamentClockController::TournamentClockController(TimerStore& store, const Clock& clock,
@@ -67,29 +69,34 @@ void TournamentClockController::handleReset() {
     }
 }
 
-void TournamentClockController::step(qint64 nowMs) {
+void TournamentClockController::step(qint64 steadyNowMs) {
     const TimerState& state = m_store.state();
     if (!state.isRunning || !state.startedAt) {
         return;
     }
-    const qint64 remaining = liveRemainingMs(state, nowMs);
+    const qint64 remaining = liveRemainingMs(state, steadyNowMs);
     if (remaining <= 0) {
+        // A step a little late (a stall of the frames) must not push the schedule back: the next entry began
+        // when this one ran out and has that much less to run, so a long evening ends on time. A step much
+        // later means the clock was not being stepped (the machine slept): the players were not playing to
+        // it, so the next entry starts at this step with its full duration.
+        const qint64 endedAt = *state.startedAt + state.timeRemainingMs;
+        const qint64 nextStart = steadyNowMs - endedAt <= kLatenessKeptOnScheduleMs ? endedAt : steadyNowMs;
         // The stored index, not the clamped one: when entries were removed under the clock there is no
         // next entry and it stops.
         const int next = std::max(0, state.currentLevelIndex) + 1;
         const Levels& levels = m_levels();
         if (next < static_cast<int>(levels.size())) {
             const Level level = levels[next];
-            // The new entry starts now with its full duration; the lateness of this frame is not carried.
-            m_store.skipToLevel(next, levelDurationMs(level));
+            m_store.advanceToLevel(next, levelDurationMs(level), nextStart);
             armWarnings();
             send(kLevelChangeEvent, LevelChangePayload{next, level}.toJson());
         } else {
-            m_store.pauseTimer();
+            m_store.pauseTimerAt(nextStart);
         }
         return;
     }
-    m_store.tick(nowMs);
+    m_store.tick(steadyNowMs);
     if (remaining <= kSixtySecondsMs && m_sixtyArmed) {
         m_sixtyArmed = false;
         send(kTimerWarningEvent, TimerWarningPayload{60}.toJson());
@@ -101,7 +108,7 @@ void TournamentClockController::step(qint64 nowMs) {
 }
 
 ClockView TournamentClockController::view() const {
-    return makeClockView(m_store.state(), m_levels(), m_clock.nowMs());
+    return makeClockView(m_store.state(), m_levels(), m_clock.steadyMs());
 }
 
 void TournamentClockController::armWarnings() {

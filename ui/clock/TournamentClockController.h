@@ -33,9 +33,9 @@ public:
     // Back to the first entry at its full duration, stopped; asks nothing.
     void handleReset();
 
-    // One frame of the running clock, at `nowMs`. Constant work: one store read, at most one store write and
-    // at most two events. Does nothing on a paused clock.
-    void step(qint64 nowMs);
+    // One frame of the running clock, at the steady time `steadyNowMs`. Constant work: one store read, at
+    // most one store write and at most two events. Does nothing on a paused clock.
+    void step(qint64 steadyNowMs);
 
     // What the clock's displays show now, from the current structure.
     ClockView view() const;

@@ -69,7 +69,7 @@ TournamentClockScreen::TournamentClockScreen(const AppContext& context, QWidget*
 }
 
 void TournamentClockScreen::refresh() {
-    const qint64 now = m_context.clock->nowMs();
+    const qint64 now = m_context.clock->steadyMs();
     m_shownTimer = m_context.timer->state();
     const ClockView view = makeClockView(m_shownTimer, m_context.tournament->state().levels, now);
     m_status->setRunning(view.isRunning);
@@ -83,7 +83,7 @@ void TournamentClockScreen::scheduleNextFrame(bool wanted) {
         m_frame.stop();
         return;
     }
-    const qint64 now = m_context.clock->nowMs();
+    const qint64 now = m_context.clock->steadyMs();
     const ClockView view = makeClockView(m_context.timer->state(), m_context.tournament->state().levels, now);
     int delay = kAnimationFrameMs;
     if (view.isRunning && view.timeRemainingMs > 60'000) {
