@@ -8,6 +8,7 @@
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/Screens.h"
 #include "ui/clock/TournamentClockController.h"
+#include "ui/clock/voice/SystemAudioPlatform.h"
 #include "ui/core/AppContext.h"
 #include "ui/core/views/Theme.h"
 
@@ -33,7 +34,9 @@ struct RunningClockWindow {
 
     QTemporaryDir data;
     bool dataFolderChosen = qputenv("BLINDCLOCK_DATA_DIR", data.path().toUtf8());
-    AppServices services;
+    // The platform audio built in, as the module the application loads would give it.
+    AppServices services{AppServices::Options{
+        .audioPlatform = [] { return std::unique_ptr<AudioPlatform>(std::make_unique<SystemAudioPlatform>()); }}};
     Theme theme;
     bool themeApplied = (theme.apply(*qApp), true);
     MainWindow window{services, theme, &createScreen};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, runs and tests with.
 # Idempotent and quick when everything is present: apt-get update runs only when something is missing.
+# Extra package names given as arguments are installed the same way (a tool that needs one more).
 set -euo pipefail
 
 packages=(
@@ -9,10 +10,11 @@ packages=(
   libqt6svg6 qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libespeak-ng-dev espeak-ng
-  libxlsxwriter-dev nlohmann-json3-dev
+  libxlsxwriter-dev nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-noto-color-emoji
   python3-openpyxl pulseaudio
+  "$@"
 )
 
 missing=()

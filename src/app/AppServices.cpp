@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QtDebug>
 
+#include "src/app/AudioModuleLoader.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataDirectory.h"
 #include "src/host/DataFilesService.h"
@@ -45,9 +46,9 @@ std::unique_ptr<LocalStorage> openStorage(const QString& requestedFile, IoWorker
 }
 }  // namespace
 
-AppServices::AppServices() : AppServices(Options{}) {}
+AppServices::AppServices() : AppServices(Options{.audioPlatform = &loadAudioModule}) {}
 
-AppServices::AppServices(const Options& options) {
+AppServices::AppServices(const Options& options) : m_audioPlatform(options.audioPlatform) {
     const Clock* clock = options.clock;
     if (clock == nullptr) {
         m_ownedClock = std::make_unique<SystemClock>();
@@ -96,6 +97,9 @@ AppServices::AppServices(const Options& options) {
     followGameMode();
     QObject::connect(m_settings.get(), &SettingsStore::changed, m_clockLoop.get(), followGameMode);
 
+    // Listening from the start, so that a cue fired before the audio platform is up waits for it.
+    m_audio = std::make_unique<AudioServices>(*m_settings, *m_events);
+
     m_context.clock = clock;
     m_context.host = m_dispatcher.get();
     m_context.events = m_events.get();
@@ -110,6 +114,7 @@ AppServices::AppServices(const Options& options) {
     m_context.staff = m_staff.get();
     m_context.clockController = m_clockController.get();
     m_context.notices = m_notices.get();
+    m_context.sound = &m_audio->cues();
 }
 
 AppServices::~AppServices() {
@@ -123,10 +128,10 @@ AppServices::~AppServices() {
 }
 
 void AppServices::start() {
-    if (!m_audio) {
-        m_audio = std::make_unique<AudioServices>(*m_settings, *m_events);
-        m_context.sound = &m_audio->cues();
+    if (std::exchange(m_started, true)) {
+        return;
     }
+    m_audio->start(m_audioPlatform ? m_audioPlatform() : nullptr);
 
     m_database->loadFromDisk();
     m_history->loadFromDisk();

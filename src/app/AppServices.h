@@ -3,6 +3,7 @@
 #include "src/app/AppLayer.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "ui/core/AppContext.h"
@@ -25,6 +26,7 @@ class TournamentClockController;
 class ClockLoop;
 class StoreNotices;
 class AudioServices;
+class AudioPlatform;
 
 // Everything of the main window that is not a widget: the host services, the stores restored from the
 // local storage, the record stores, and the clock's controller with its per-frame loop. Built once at start;
@@ -37,16 +39,21 @@ public:
         QString storageFile;
         // Time source; the system clock when null. Not owned.
         const Clock* clock = nullptr;
+        // Where sound and voice come from, asked once by start(); none, or a null platform: silent.
+        std::function<std::unique_ptr<AudioPlatform>()> audioPlatform;
     };
 
     explicit AppServices(const Options& options);
+    // The application's own: the data folder, the system clock, and the audio module.
     AppServices();
     ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
-    // Starts the services that live as long as the main window (sound cues and voice), then loads the three
-    // record files and the stored projector background (asynchronously; nothing waits).
+    // What the first frame does not need, called right after it: brings up the audio platform (output device,
+    // voice engine, decoder; cues and phrases asked for before are played then), then loads the three record
+    // files and the stored projector background (asynchronously; nothing waits). The stores refuse to save
+    // until their load has ended. Once only.
     void start();
 
     // The context handed to the frame and the screens; `theme` is filled by the window that owns one.
@@ -76,5 +83,7 @@ private:
     std::unique_ptr<TournamentClockController> m_clockController;
     std::unique_ptr<ClockLoop> m_clockLoop;
     std::unique_ptr<AudioServices> m_audio;
+    std::function<std::unique_ptr<AudioPlatform>()> m_audioPlatform;
+    bool m_started = false;
     AppContext m_context;
 };

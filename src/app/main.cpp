@@ -2,18 +2,32 @@
 #include <QStringList>
 #include <cstdio>
 #include <exception>
+#include <thread>
 
-#include "src/host/AppConfig.h"
 #include "src/app/AppServices.h"
 #include "src/app/CommandLineMode.h"
 #include "src/app/QueryMode.h"
+#include "src/app/windows/FirstFrame.h"
 #include "src/app/windows/GuardedApplication.h"
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/Screens.h"
+#include "src/host/AppConfig.h"
+#include "ui/core/SettingsStore.h"
+#include "ui/core/views/Icons.h"
 #include "ui/core/views/Theme.h"
+
+#ifdef BLINDCLOCK_WARM_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 int runWindows(int argc, char** argv) {
+    // Reading the system's font configuration is the largest single piece of start-up work and needs nothing
+    // of ours: it runs on another core while the application object and the kept stores are made, and Qt's
+    // font database finds it done.
+#ifdef BLINDCLOCK_WARM_FONTCONFIG
+    std::jthread fontConfiguration([] { FcInit(); });
+#endif
     GuardedApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(AppConfig::productName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppConfig::version));
@@ -22,11 +36,22 @@ int runWindows(int argc, char** argv) {
 
     AppServices services;
     Theme theme;
+#ifdef BLINDCLOCK_WARM_FONTCONFIG
+    fontConfiguration.join();
+#endif
+    // The kept accent goes in before the style sheet is built, so the sheet is applied once and already
+    // right.
+    theme.setAccentId(services.context().settings->state().accentColor);
     theme.apply(app);
     MainWindow window(services, theme, &createScreen);
     app.setErrorHandler([&window](const QString& message) { window.showError(message); });
     window.show();
-    services.start();
+    // What the first picture does not need waits for it: the sound device, the voice engine, the record files
+    // and the window icon.
+    afterFirstFrame(window, [&services] {
+        services.start();
+        QApplication::setWindowIcon(appIcon());
+    });
     return app.exec();
 }
 }  // namespace

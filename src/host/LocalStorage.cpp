@@ -23,16 +23,15 @@ void writeOrWarn(const QString& path, const QByteArray& bytes) {
             << QStringLiteral("Failed to write local storage %1: %2").arg(path, written.error());
     }
 }
+}  // namespace
 
-// The stored items, or why the text is not an object of texts.
-Result<QMap<QString, QString>> parseItems(const QByteArray& bytes) {
+Result<QMap<QString, QString>> LocalStorage::parseItems(const QByteArray& bytes) {
     using Items = Result<QMap<QString, QString>>;
-    Json parsed;
-    try {
-        parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const std::exception& e) {
-        return Items::fail(QString::fromUtf8(e.what()));
+    Result<Json> read = readJsonText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!read) {
+        return Items::fail(read.error());
     }
+    const Json& parsed = read.value();
     if (!parsed.is_object()) {
         return Items::fail(QStringLiteral("not a JSON object"));
     }
@@ -46,7 +45,6 @@ Result<QMap<QString, QString>> parseItems(const QByteArray& bytes) {
     }
     return Items::ok(std::move(items));
 }
-}  // namespace
 
 LocalStorage::LocalStorage(const QString& filePath, IoWorker* worker, QObject* parent)
     : QObject(parent), m_filePath(filePath), m_worker(worker) {

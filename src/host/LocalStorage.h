@@ -34,6 +34,8 @@ public:
     // anything on disk. A missing or empty file gives an empty storage; a file that cannot be read or parsed
     // is an error.
     static Result<std::unique_ptr<LocalStorage>> readOnlyCopy(const QString& filePath);
+    // The items a storage file's bytes hold, or why they are not a JSON object of texts.
+    static Result<QMap<QString, QString>> parseItems(const QByteArray& bytes);
 
     std::optional<QString> getItem(const QString& key) const;
     void setItem(const QString& key, const QString& value);

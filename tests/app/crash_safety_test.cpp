@@ -10,7 +10,9 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "src/app/AppServices.h"
 #include "src/host/AtomicFile.h"
@@ -24,7 +26,13 @@
 
 namespace {
 const QString kProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");
+// Under the sanitizers each save runs many times slower; a fifth of the runs still takes the same paths past
+// the memory checks, and the full count runs in the normal build.
+#ifdef BLINDCLOCK_SANITIZED_BUILD
+constexpr int kRecordRuns = 40;
+#else
 constexpr int kRecordRuns = 200;
+#endif
 constexpr qsizetype kRecordTextBytes = 5 * 1024 * 1024;
 
 struct RecordCommand {
@@ -93,20 +101,23 @@ TEST(CrashSafetyTest, ARecordSaveKilledAtAnyMomentLeavesTheOldTextOrTheNewOneWho
     TempDataDir data;
     std::mt19937 random(20261216);
 
-    // One uninterrupted save of each file sets the old text and tells how long a save takes here.
+    // One uninterrupted save of each file sets the old text and tells how long a save takes here: the median
+    // of the three, since one slow start on a busy machine would spread the kill moments far past the saves.
     std::map<std::string, std::string> current;
-    qint64 longestSaveMs = 0;
+    std::vector<qint64> saveMs;
     for (const RecordCommand& command : kRecordCommands) {
         const std::string text = recordText(-1, random);
         QElapsedTimer took;
         took.start();
         ASSERT_TRUE(runSave(command, text, 60'000)) << command.save;
-        longestSaveMs = std::max(longestSaveMs, took.elapsed());
+        saveMs.push_back(took.elapsed());
         current[command.fileName] = text;
     }
+    std::sort(saveMs.begin(), saveMs.end());
+    const qint64 typicalSaveMs = saveMs[saveMs.size() / 2];
 
     // Kill moments spread over the whole save, from before the program reads its input to after the rename.
-    std::uniform_int_distribution<int> killAfter(0, static_cast<int>(longestSaveMs * 5 / 4) + 1);
+    std::uniform_int_distribution<int> killAfter(0, static_cast<int>(typicalSaveMs * 5 / 4) + 1);
     int killed = 0;
     for (int run = 0; run < kRecordRuns; ++run) {
         const RecordCommand& command = kRecordCommands[run % std::size(kRecordCommands)];

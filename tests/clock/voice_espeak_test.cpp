@@ -8,6 +8,7 @@
 #include "ui/clock/sound/Mixer.h"
 #include "ui/clock/voice/AudioServices.h"
 #include "ui/clock/voice/EspeakEngine.h"
+#include "ui/clock/voice/SystemAudioPlatform.h"
 #include "ui/clock/voice/VoiceSpeaker.h"
 #include "ui/core/SettingsStore.h"
 
@@ -113,6 +114,7 @@ TEST(AudioServices, RunWithoutAnAudioDevice) {
     SettingsStore settings;
     EventBus bus;
     AudioServices services(settings, bus);
+    services.start(std::make_unique<SystemAudioPlatform>());
     bus.send(
         QStringLiteral("level-change"),
         Json{{"levelIndex", 1},

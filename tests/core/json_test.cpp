@@ -30,6 +30,52 @@ TEST(JsonText, RejectsTextThatIsNotJson) {
     EXPECT_FALSE(parseJson(QString()).has_value());
 }
 
+TEST(JsonText, RefusesNestingDeeperThanTheLimitAndSaysSo) {
+    const auto nested = [](int depth, const std::string& open, const std::string& inner,
+                           const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += open;
+        }
+        text += inner;
+        for (int i = 0; i < depth; ++i) {
+            text += close;
+        }
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"arrays at the limit", nested(kMaxJsonNesting, "[", "", "]"), true},
+        {"objects at the limit", nested(kMaxJsonNesting, "{\"a\":", "1", "}"), true},
+        {"one array past it", nested(kMaxJsonNesting + 1, "[", "", "]"), false},
+        {"one object past it", nested(kMaxJsonNesting + 1, "{\"a\":", "1", "}"), false},
+        {"a hundred thousand arrays", nested(100'000, "[", "", "]"), false},
+        {"mixed, past the limit", nested(kMaxJsonNesting / 2 + 1, "[{\"a\":", "1", "}]"), false},
+        // Brackets inside strings are text, also after an escaped quote or backslash.
+        {"brackets in strings", "[\"" + std::string(10'000, '[') + "\",\"\\\"{{{{\",\"\\\\\",[]]", true},
+        {"unclosed past the limit", nested(kMaxJsonNesting + 1, "[", "", ""), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<Json> read = readJsonText(c.text);
+        EXPECT_EQ(read.isOk(), c.accepted);
+        EXPECT_EQ(parseJson(c.text).has_value(), c.accepted);
+        if (read) {
+            EXPECT_EQ(Json::parse(toJsonText(read.value())), read.value()) << "copies and writes whole";
+        } else {
+            EXPECT_TRUE(read.error().contains(QStringLiteral("nesting is too deep")))
+                << read.error().toStdString();
+        }
+    }
+    // A syntax error keeps the parser's own explanation.
+    const Result<Json> broken = readJsonText("{\"a\": [1, }");
+    ASSERT_FALSE(broken);
+    EXPECT_TRUE(broken.error().contains(QStringLiteral("parse error"))) << broken.error().toStdString();
+}
+
 TEST(JsonReaders, FallBackOnMissingOrMistypedMembers) {
     const Json j = Json::parse(R"({"s":"text","n":2.6,"b":true,"z":null,"wrong":"7"})");
     EXPECT_EQ(jsonString(j, "s"), "text");

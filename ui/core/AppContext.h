@@ -36,6 +36,6 @@ struct AppContext {
     TournamentClockController* clockController = nullptr;
     StoreNotices* notices = nullptr;
     Theme* theme = nullptr;
-    // The cue player, for previews; null until the services have started.
+    // The cue player, for previews.
     SoundCues* sound = nullptr;
 };

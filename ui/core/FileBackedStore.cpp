@@ -40,12 +40,12 @@ void FileBackedStore::loadFromDisk() {
 void FileBackedStore::finishLoad(const Json& answer) {
     Json content;
     if (answer.is_string()) {
-        try {
-            content = Json::parse(answer.get<std::string>());
-        } catch (const std::exception& e) {
-            failLoad(QString::fromUtf8(e.what()));
+        Result<Json> parsed = readJsonText(answer.get_ref<const std::string&>());
+        if (!parsed) {
+            failLoad(parsed.error());
             return;
         }
+        content = std::move(parsed).value();
     } else {
         content = answer;  // a host may hand over the parsed object directly
     }

@@ -44,12 +44,57 @@ QString toJsonQString(Json&& value, int indent) {
     return QString::fromStdString(toJsonText(std::move(value), indent));
 }
 
+namespace {
+// Counts the brackets outside strings. In valid JSON that is exactly the nesting of arrays and objects;
+// text that is not valid JSON fails in the parser whatever this finds.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+Result<Json> readJsonText(std::string_view text) {
+    if (nestsDeeperThan(text, kMaxJsonNesting)) {
+        return Result<Json>::fail(
+            QStringLiteral("JSON nesting is too deep (more than %1 levels of arrays and objects)")
+                .arg(kMaxJsonNesting));
+    }
+    try {
+        return Result<Json>::ok(Json::parse(text));
+    } catch (const Json::exception& e) {
+        return Result<Json>::fail(QString::fromUtf8(e.what()));
+    }
+}
+
 std::optional<Json> parseJson(const std::string& text) {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
+    Result<Json> parsed = readJsonText(text);
+    if (!parsed) {
         return std::nullopt;
     }
-    return parsed;
+    return std::move(parsed).value();
 }
 
 std::optional<Json> parseJson(const QString& text) {

@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "ui/core/Result.h"
 
 // Every record uses the member-order-keeping variant: stored files keep their key order and unknown members.
 using Json = nlohmann::ordered_json;
@@ -33,7 +36,16 @@ std::string toJsonText(Json&& value, int indent = -1);
 QString toJsonQString(const Json& value, int indent = -1);
 QString toJsonQString(Json&& value, int indent = -1);
 
-// Parses JSON text; nullopt when it is not JSON.
+// The deepest nesting of arrays and objects accepted in text from outside. The parser copes with any depth,
+// but copying, comparing and writing a value recurse once per level, so a file of a hundred thousand
+// brackets would overflow the stack long after it was read; the records nest a handful of levels.
+inline constexpr int kMaxJsonNesting = 512;
+
+// Reads JSON text from outside (a file, the kept state, an argument): the value, or why it cannot be used
+// (the parser's syntax error, or nesting deeper than kMaxJsonNesting). Every such read goes through here.
+Result<Json> readJsonText(std::string_view text);
+
+// Parses JSON text as readJsonText does; nullopt when it cannot be used.
 std::optional<Json> parseJson(const std::string& text);
 std::optional<Json> parseJson(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "ui/core/StructureSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/core/Format.h"
@@ -27,7 +28,9 @@ StructureSummary structureSummary(const Levels& levels, const std::optional<Tour
             last = &level;
         }
     }
-    const double minutes = roundedMinutes(totalSeconds);
+    // A hand-made file may hold any durations: the total is cut to what the count of minutes can hold.
+    constexpr double kMostMinutes = 1e18;
+    const double minutes = std::clamp(roundedMinutes(totalSeconds), -kMostMinutes, kMostMinutes);
     summary.totalDurationMinutes = std::isfinite(minutes) ? static_cast<qint64>(minutes) : 0;
     summary.blindRange =
         first ? blindPair(*first) + QStringLiteral(" → ") + blindPair(*last) : QStringLiteral("—");

@@ -88,7 +88,9 @@ std::vector<LeaderboardEntry> computeLeaderboard(const std::vector<DbPlayer>& pl
     std::vector<LeaderboardEntry> board;
     board.reserve(ranked.size());
     for (const Ranked& r : ranked) {
-        board.emplace_back(players[r.index], r.rating, r.games);
+        // Braces, not emplace_back's parentheses: clang 14 (the fuzz build) cannot build an aggregate from
+        // parentheses. The player is copied once; the move into the list is cheap.
+        board.push_back({players[r.index], r.rating, r.games});
     }
     return board;
 }

@@ -9,7 +9,6 @@
 #include "ui/core/Navigation.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/ErrorView.h"
-#include "ui/core/views/Icons.h"
 #include "ui/core/views/Modal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/LanguageStore.h"
@@ -18,7 +17,6 @@ MainWindow::MainWindow(AppServices& services, Theme& theme, ScreenFactory screen
     : QWidget(parent), m_services(services), m_theme(theme), m_screens(std::move(screens)), m_activeTab(kTimerTab) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(AppConfig::mainWindowTitle));
-    setWindowIcon(appIcon());
     setMinimumSize(AppConfig::mainWindowMinimumSize);
     resize(AppConfig::mainWindowSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -6,13 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "ui/clock/sound/DataUrl.h"
 #include "ui/clock/sound/SoundSource.h"
 #include "ui/core/Result.h"
 
 class QAudioBuffer;
-
-// The bytes of a "data:" URL (base64 or percent-encoded); an error for anything else or an empty payload.
-Result<QByteArray> decodeDataUrl(const QString& url);
 
 // Appends the buffer's frames as mono floats (channels averaged), whatever sample format the backend chose.
 void appendMonoSamples(const QAudioBuffer& buffer, std::vector<float>& out);

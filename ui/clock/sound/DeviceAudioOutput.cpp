@@ -141,3 +141,7 @@ bool DeviceAudioOutput::ensureOpen() {
     }
     return true;
 }
+
+// Its meta-object code here rather than in the library's shared one, so that the executable, which
+// never makes one, does not pull this file (and its multimedia library) in through it.
+#include "moc_DeviceAudioOutput.cpp"

@@ -4,9 +4,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/clock/sound/AudioFileDecoding.h"
+#include "ui/clock/sound/DataUrl.h"
 
-SoundCues::SoundCues(SoundOutput& output, QObject* parent) : QObject(parent), m_output(output) {}
+SoundCues::SoundCues(SoundOutput& output, AudioFileDecoder decode, QObject* parent)
+    : QObject(parent), m_output(output), m_decode(std::move(decode)) {}
 
 void SoundCues::playTone(double frequency, double duration, double volume, Waveform waveform) {
     if (volume <= 0) {
@@ -80,13 +81,12 @@ void SoundCues::playCustom(double volume, const QString& dataUrl) {
         return;
     }
     m_decoding.push_back({dataUrl, {volume}});
-    decodeAudioFile(
-        std::move(bytes).value(), kPreferredSampleRate, this, [this, dataUrl](DecodedAudio result) {
-            if (!result) {
-                qWarning().noquote() << "[sound] custom sound not playable, chime instead:" << result.error();
-            }
-            customDecoded(dataUrl, result ? result.value() : nullptr);
-        });
+    m_decode(std::move(bytes).value(), kPreferredSampleRate, this, [this, dataUrl](DecodedAudio result) {
+        if (!result) {
+            qWarning().noquote() << "[sound] custom sound not playable, chime instead:" << result.error();
+        }
+        customDecoded(dataUrl, result ? result.value() : nullptr);
+    });
 }
 
 void SoundCues::customDecoded(const QString& dataUrl, std::shared_ptr<const SampleBuffer> audio) {

@@ -5,8 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "ui/clock/sound/AudioFileDecoding.h"
 #include "ui/clock/sound/Cues.h"
 #include "ui/clock/sound/SoundOutput.h"
+
+// Decodes an uploaded sound, as decodeAudioFile() does.
+using AudioFileDecoder = std::function<void(QByteArray bytes, int sampleRate, QObject* context,
+                                            std::function<void(DecodedAudio)> done)>;
 
 // Plays the cues on an output: tones, the level-change presets with the uploaded file, the warnings and the
 // break melody. Later notes of a cue wait on ordinary timers; nothing waits for another cue to end.
@@ -15,7 +20,10 @@
 class SoundCues final : public QObject {
     Q_OBJECT
 public:
-    explicit SoundCues(SoundOutput& output, QObject* parent = nullptr);
+    // The decoder is a parameter so that the application can hand over the one it loads after its first
+    // frame.
+    explicit SoundCues(SoundOutput& output, AudioFileDecoder decode = &decodeAudioFile,
+                       QObject* parent = nullptr);
 
     void playTone(double frequency, double duration, double volume, Waveform waveform = Waveform::Sine);
     // "custom" plays the uploaded file at gain `volume`; without a file, or when it cannot be decoded, the
@@ -39,6 +47,7 @@ private:
     };
 
     SoundOutput& m_output;
+    AudioFileDecoder m_decode;
     QString m_cachedUrl;
     std::shared_ptr<const SampleBuffer> m_cachedAudio;
     std::vector<Decoding> m_decoding;

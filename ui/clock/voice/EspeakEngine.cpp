@@ -203,3 +203,7 @@ void EspeakEngine::takePhrase(quint64 generation, const QString& voiceLanguage,
     m_output.play(std::make_unique<SampleSource>(std::move(audio), volume), SoundOutput::SpeechChannel);
     Q_EMIT phraseReady(voiceLanguage, seconds);
 }
+
+// Its meta-object code here rather than in the library's shared one, so that the executable, which
+// never makes one, does not pull this file (and its multimedia library) in through it.
+#include "moc_EspeakEngine.cpp"

@@ -84,7 +84,6 @@ void Theme::apply(QApplication& app) {
     }
     QApplication::setPalette(palette(accent()));
     QApplication::setFont(uiFont());
-    QApplication::setWindowIcon(appIcon());
     app.setStyleSheet(styleSheet(m_accentId));
 }
 
@@ -236,6 +235,11 @@ QPalette Theme::palette(const AccentColors& accent) {
 }
 
 void repolish(QWidget* widget) {
+    // A widget not yet polished takes its rules, properties included, when it is first shown; polishing it
+    // now would only be redone then (most widgets get their properties while they are being built).
+    if (!widget->testAttribute(Qt::WA_WState_Polished)) {
+        return;
+    }
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

@@ -28,7 +28,8 @@ public:
     // applied and the id changed.
     void setAccentId(const QString& id);
 
-    // Sets the base style, the palette, the application font, the window icon and the style sheet.
+    // Sets the base style, the palette, the application font and the style sheet. Not the window icon:
+    // rendering it costs start-up time, so the application sets it after the first frame.
     void apply(QApplication& app);
 
     // The style sheet for `accentId`: the template with every placeholder filled. Placeholders it cannot fill

@@ -1,0 +1,129 @@
+// What the main window leaves until after its first frame (sound, voice, record files) must still arrive, and
+// the first frame must not wait for it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QListView>
+#include <QTest>
+
+#include "src/app/AppServices.h"
+#include "src/app/windows/FirstFrame.h"
+#include "src/app/windows/MainWindow.h"
+#include "src/app/windows/Screens.h"
+#include "support/FakeAudioPlatform.h"
+#include "support/FakeClock.h"
+#include "support/TempDataDir.h"
+#include "support/TestServices.h"
+#include "ui/clock/TournamentClockController.h"
+#include "ui/core/views/Button.h"
+#include "ui/core/views/Theme.h"
+#include "ui/records/DatabaseStore.h"
+#include "ui/records/views/DatabasePage.h"
+#include "ui/records/views/PlayerDirectory.h"
+
+namespace {
+
+class PaintCountingWindow final : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(AfterFirstFrame, RunsOnceTheWindowHasPaintedAndOnlyOnce) {
+    PaintCountingWindow window;
+    window.resize(200, 100);
+    int runs = 0;
+    int paintsBeforeRun = -1;
+    afterFirstFrame(window, [&] {
+        ++runs;
+        paintsBeforeRun = window.paints;
+    });
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 0) << "ran before the window was shown";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
+    EXPECT_GE(paintsBeforeRun, 1);
+    window.update();
+    QTest::qWait(1200);  // past the fallback too
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(AfterFirstFrame, RunsAfterTheFallbackWhenTheWindowNeverPaintsAndNotAtAllWhenItIsGone) {
+    QWidget hidden;
+    bool ran = false;
+    afterFirstFrame(
+        hidden, [&] { ran = true; }, 30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 2000));
+
+    bool ranForGone = false;
+    {
+        QWidget gone;
+        afterFirstFrame(
+            gone, [&] { ranForGone = true; }, 30);
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(ranForGone);
+}
+
+TEST(Startup, ACueAndAnAnnouncementFiredBeforeTheAudioIsUpAreHeardOnceItIs) {
+    TempDataDir data;
+    FakeClock clock;
+    auto recorders = std::make_shared<AudioRecorders>();
+    AppServices::Options options = testServicesOptions(data, clock);
+    options.audioPlatform = [recorders] { return std::make_unique<FakeAudioPlatform>(recorders); };
+    AppServices services(options);
+
+    // A level runs out before the audio is up (a clock restored near the end of its level, started at once).
+    TournamentClockController& controller = *services.context().clockController;
+    controller.handleStart();
+    clock.advance(3'600'000);
+    controller.step(clock.steadyMs());
+    QTest::qWait(50);
+    EXPECT_FALSE(recorders->outputMade);
+
+    services.start();
+    EXPECT_FALSE(recorders->played.empty());
+    EXPECT_EQ(recorders->spoken.size(), 1);
+}
+
+TEST(Startup, RecordsLoadedAfterTheFirstFrameArriveInTheOpenPage) {
+    TempDataDir data;
+    const QString databaseFile = data.filePath(QStringLiteral("player-database.json"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(BLINDCLOCK_FIXTURES_DIR "/records/player-database.json"), databaseFile));
+    QFile original(databaseFile);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray originalBytes = original.readAll();
+
+    FakeClock clock;
+    AppServices services(testServicesOptions(data, clock));
+    Theme theme;
+    MainWindow window(services, theme, &createScreen);
+    window.frame()->showTab(QStringLiteral("database"));
+    auto* page = qobject_cast<DatabasePage*>(window.frame()->currentScreen());
+    ASSERT_NE(page, nullptr);
+    DatabaseStore& database = *services.context().database;
+
+    // The first frame: the page is there, waiting for its file, and takes no change that could be saved over
+    // it.
+    EXPECT_FALSE(database.isLoaded());
+    EXPECT_FALSE(page->directory()->addButton()->isEnabled());
+    EXPECT_EQ(page->directory()->listView()->model()->rowCount(), 0);
+
+    afterFirstFrame(window, [&services] { services.start(); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return database.isLoaded(); }, 5000));
+    EXPECT_EQ(page->directory()->listView()->model()->rowCount(), 2);
+    EXPECT_TRUE(page->directory()->addButton()->isEnabled());
+
+    QTest::qWait(100);
+    QFile after(databaseFile);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), originalBytes) << "the file was written by its own load";
+}
+
+}  // namespace
