@@ -1,6 +1,8 @@
 #include "src/app/Queries.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "src/app/QuerySources.h"
 #include "ui/clock/TimerStore.h"
@@ -8,6 +10,8 @@
 #include "ui/players/PlayersStore.h"
 #include "ui/players/Registration.h"
 #include "ui/players/TotalOwed.h"
+#include "ui/prizes/Icm.h"
+#include "ui/prizes/PrizePool.h"
 #include "ui/records/PlayerRatings.h"
 
 namespace {
@@ -24,6 +28,28 @@ Result<QString> textArgument(const Json& args, const char* key, std::optional<QS
         return Result<QString>::fail(QStringLiteral("argument \"%1\" must be a string").arg(QLatin1String(key)));
     }
     return Result<QString>::ok(it->get<QString>());
+}
+
+// The array of numbers `key` of the arguments.
+Result<std::vector<double>> numbersArgument(const Json& args, const char* key) {
+    using Answer = Result<std::vector<double>>;
+    const auto it = args.find(key);
+    if (it == args.end()) {
+        return Answer::fail(QStringLiteral("missing argument \"%1\"").arg(QLatin1String(key)));
+    }
+    const QString notNumbers =
+        QStringLiteral("argument \"%1\" must be an array of numbers").arg(QLatin1String(key));
+    if (!it->is_array()) {
+        return Answer::fail(notNumbers);
+    }
+    std::vector<double> numbers;
+    for (const Json& element : *it) {
+        if (!element.is_number() || !std::isfinite(element.get<double>())) {
+            return Answer::fail(notNumbers);
+        }
+        numbers.push_back(element.get<double>());
+    }
+    return Answer::ok(std::move(numbers));
 }
 
 Result<Json> searchPlayers(QuerySources& sources, const Json& args) {
@@ -91,12 +117,39 @@ Result<Json> roster(QuerySources& sources, const Json&) {
                                              kept.value().timer.state().currentLevelIndex);
     return Result<Json>::ok(Json{{"players", std::move(players)}, {"registrationClosed", closed}});
 }
+
+Result<Json> prizePool(QuerySources& sources, const Json&) {
+    const Result<QuerySources::Kept> kept = sources.kept();
+    if (!kept) {
+        return Result<Json>::fail(kept.error());
+    }
+    const TournamentState& tournament = kept.value().tournament.state();
+    Json answer =
+        computePrizePool(tournament.config, kept.value().players.state().players, tournament.payoutStructure)
+            .toJson();
+    answer["payoutFinalization"] = tournament.payoutFinalization.toJson();
+    return Result<Json>::ok(std::move(answer));
+}
+
+Result<Json> icm(QuerySources&, const Json& args) {
+    const Result<std::vector<double>> stacks = numbersArgument(args, "stacks");
+    if (!stacks) {
+        return Result<Json>::fail(stacks.error());
+    }
+    const Result<std::vector<double>> prizes = numbersArgument(args, "prizes");
+    if (!prizes) {
+        return Result<Json>::fail(prizes.error());
+    }
+    return Result<Json>::ok(computeIcm(stacks.value(), prizes.value()).toJson());
+}
 }  // namespace
 
 const std::map<QString, QueryHandler>& allQueries() {
     static const std::map<QString, QueryHandler> queries{
+        {QStringLiteral("icm"), icm},
         {QStringLiteral("leaderboard"), leaderboard},
         {QStringLiteral("player-stats"), playerStats},
+        {QStringLiteral("prize-pool"), prizePool},
         {QStringLiteral("roster"), roster},
         {QStringLiteral("search-players"), searchPlayers},
     };

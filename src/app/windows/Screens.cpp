@@ -6,6 +6,7 @@
 #include "ui/core/views/EmptyScreen.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/views/PlayersPage.h"
+#include "ui/prizes/views/PrizesPage.h"
 #include "ui/records/views/DatabasePage.h"
 #include "ui/setup/views/SetupPage.h"
 
@@ -16,6 +17,9 @@ QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* 
     }
     if (tabId == QStringLiteral("blinds") && tournament) {
         return new SetupPage(context, parent);
+    }
+    if (tabId == QStringLiteral("prizes") && tournament) {
+        return new PrizesPage(context, parent);
     }
     if (tabId == QStringLiteral("database")) {
         return new DatabasePage(context, parent);

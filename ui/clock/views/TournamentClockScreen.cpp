@@ -14,6 +14,7 @@
 #include "ui/clock/views/StatusPill.h"
 #include "ui/core/Clock.h"
 #include "ui/core/TournamentStore.h"
+#include "ui/prizes/views/IcmButton.h"
 
 namespace {
 // Smooth enough for the pulse and the fade, only while they run.
@@ -35,6 +36,8 @@ TournamentClockScreen::TournamentClockScreen(const AppContext& context, QWidget*
     header->addStretch(1);
     m_headerActions = new QHBoxLayout;
     m_headerActions->setSpacing(10);
+    // The typed stacks live in the button, so they last exactly as long as this screen is shown.
+    m_headerActions->addWidget(new IcmButton(context, this));
     header->addLayout(m_headerActions);
     column->addLayout(header);
 

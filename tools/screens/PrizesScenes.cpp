@@ -1,0 +1,118 @@
+// The prizes page (no players; a full Friday pool with club fee, bounties and an overlay; a guarantee that
+// was met; finalised amounts that leave a remainder) and the ICM calculator over the clock screen.
+
+#include "src/app/windows/MainWindow.h"
+#include "tools/screens/Scenes.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/clock/views/TournamentClockScreen.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/players/PlayersStore.h"
+#include "ui/prizes/views/IcmButton.h"
+
+namespace {
+// A final-table evening at the club.
+const QStringList kNames = {
+    QStringLiteral("Богдан Савченко"), QStringLiteral("Оксана"),      QStringLiteral("Роман «Tilt» Гнатюк"),
+    QStringLiteral("Леся Марченко"),   QStringLiteral("Тарас"),       QStringLiteral("Євген Поліщук"),
+    QStringLiteral("Софія"),           QStringLiteral("Назар Білик"), QStringLiteral("Ігор"),
+    QStringLiteral("Дарина Кузьменко")};
+
+// `count` entrants; the first `rebuys` of them rebought once, the first `addons` took the add-on.
+QStringList seedEntrants(SceneStage& stage, int count, int rebuys, int addons) {
+    PlayersStore& players = *stage.context.players;
+    QStringList ids;
+    for (int i = 0; i < count; ++i) {
+        const QString id = players.addPlayer(kNames[i % kNames.size()]);
+        if (i < rebuys) {
+            players.addRebuy(id);
+        }
+        if (i < addons) {
+            players.addAddon(id);
+        }
+        ids << id;
+    }
+    return ids;
+}
+
+// The Friday game: buy-in 200, rebuys and add-ons at 200, 10 % to the club, bounties of 50.
+void seedFridayTerms(SceneStage& stage, double guarantee) {
+    TournamentConfigPatch patch;
+    patch.currency = QStringLiteral("₴");
+    patch.clubPercent = 10;
+    patch.bountyEnabled = true;
+    patch.bountyAmount = 50;
+    patch.guarantee = guarantee;
+    stage.context.tournament->updateConfig(patch);
+}
+
+// Paused after an hour and a half of play: the game is under way, so the clock screen offers its actions.
+void pauseAfterPlay(SceneStage& stage) {
+    TimerState state;
+    state.currentLevelIndex = 6;
+    state.timeRemainingMs = 7 * 60'000;
+    state.totalElapsedMs = 90 * 60'000;
+    state.totalElapsedBeforePause = state.totalElapsedMs;
+    state.tournamentStartedAt = stage.clock.nowMs() - state.totalElapsedMs;
+    stage.context.timer->replaceState(state);
+}
+
+void openIcm(SceneStage& stage) {
+    stage.showTab(QStringLiteral("timer"));
+    QWidget* screen = stage.window->frame() ? stage.window->frame()->currentScreen() : nullptr;
+    if (auto* button = screen ? screen->findChild<IcmButton*>() : nullptr) {
+        button->openDialog();
+    }
+}
+
+void showPrizes(SceneStage& stage) {
+    stage.showTab(QStringLiteral("prizes"));
+}
+
+const SceneRegistration prizesScenes{
+    {QStringLiteral("prizes-default"), {}, showPrizes},
+    {QStringLiteral("prizes-full"),
+     [](SceneStage& stage) {
+         seedFridayTerms(stage, 5000);
+         seedEntrants(stage, 10, 4, 2);
+         stage.context.tournament->setPayoutStructure({5, *payoutPreset(5)});
+     },
+     showPrizes},
+    {QStringLiteral("prizes-guarantee-met"),
+     [](SceneStage& stage) {
+         seedFridayTerms(stage, 2500);
+         seedEntrants(stage, 10, 4, 2);
+     },
+     showPrizes},
+    {QStringLiteral("prizes-finalized-with-remainder"),
+     [](SceneStage& stage) {
+         seedFridayTerms(stage, 0);
+         seedEntrants(stage, 10, 4, 2);
+         // Rounded to the hundreds for the envelopes: 30 of the 2,380 stay over.
+         TournamentStore& tournament = *stage.context.tournament;
+         tournament.setFinalPayouts(
+             {{1, 1200, Json::object()}, {2, 700, Json::object()}, {3, 450, Json::object()}});
+         tournament.finalizePrizes();
+         // A late entrant after finalising: the pool moves, the fixed amounts do not.
+         stage.context.players->addPlayer(QStringLiteral("Павло"));
+     },
+     showPrizes},
+    {QStringLiteral("clock-icm-open"),
+     [](SceneStage& stage) {
+         // Uneven stacks (a rebuy, bonus chips) give equities that are not multiples of 50: the rest is the
+         // club's remainder.
+         const QStringList ids = seedEntrants(stage, 4, 1, 0);
+         stage.context.players->setBonusChips(ids[1], 5000);
+         pauseAfterPlay(stage);
+     },
+     openIcm},
+    {QStringLiteral("clock-icm-nine-players"),
+     [](SceneStage& stage) {
+         seedFridayTerms(stage, 0);
+         const QStringList ids = seedEntrants(stage, 10, 5, 3);
+         stage.context.players->eliminatePlayer(ids[9]);
+         stage.context.players->setBonusChips(ids[2], 10000);
+         pauseAfterPlay(stage);
+     },
+     openIcm},
+};
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+#include "ui/clock/TimerStore.h"
+#include "ui/core/records/TournamentConfig.h"
+#include "ui/players/records/Player.h"
+#include "ui/prizes/Icm.h"
+
+// The ICM dialog's rules without its widgets: which players it lists, the stack each one starts with, how a
+// typed stack is read and what the dialog shows below the players.
+
+// A typed stack larger than this is a slip on the keyboard, not a chip count (2^53, the largest whole number
+// a double holds exactly); such a text reads as unparseable.
+inline constexpr qint64 kLargestStack = qint64(1) << 53;
+
+// A typed stack read as a base-10 integer from its leading digits; nullopt when nothing can be parsed or
+// the number is beyond ±kLargestStack.
+std::optional<qint64> readStackText(QStringView text);
+
+// A stack text that counts as 0 although something was typed: unreadable, too large or negative. The dialog
+// marks it, so the operator sees why that player gets nothing.
+bool isRefusedStackText(QStringView text);
+
+// What a player is assumed to hold: the starting stack, one more per rebuy, and the bonus chips. Add-ons
+// and the chips of typed rebuys are left out. Written as a plain integer.
+QString defaultStackText(const Player& player, const TournamentConfig& config);
+
+// The clock screen shows its ICM button while someone is registered, the game is under way and at least two
+// players are still in.
+bool isIcmOffered(const Players& players, const TimerState& timer);
+
+// The players the calculator lists: those not eliminated, in roster order.
+Players playersStillIn(const Players& players);
+
+// The stack texts typed in the dialog, kept by player while the clock screen stays shown.
+class IcmStackMemory final {
+public:
+    // The text the player's line starts with: what was typed at an earlier opening unless that was left
+    // empty, else the default stack.
+    QString textFor(const Player& player, const TournamentConfig& config) const;
+    void remember(const QString& playerId, const QString& text);
+
+private:
+    QHash<QString, QString> m_typed;
+};
+
+// Everything below the player lines, recomputed on every change of a stack text.
+struct IcmOutcome {
+    // None while every stack is 0 or there are no prizes.
+    std::optional<IcmResult> result;
+    double totalChips = 0;     // the stack texts summed, negative ones as typed, unparseable as 0
+    double distributed = 0;    // the sum of the equities
+    double clubRemainder = 0;  // the total prize less what is distributed; shown only above 0
+};
+
+// Each stack text counts as 0 when it cannot be read or is negative.
+IcmOutcome computeIcmOutcome(const std::vector<QString>& stackTexts, const std::vector<double>& prizes);
