@@ -2,10 +2,12 @@
 #include <QStringList>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <thread>
 
 #include "src/app/AppServices.h"
 #include "src/app/CommandLineMode.h"
+#include "src/app/CommandLineUsage.h"
 #include "src/app/QueryMode.h"
 #include "src/app/windows/FirstFrame.h"
 #include "src/app/windows/GuardedApplication.h"
@@ -29,6 +31,14 @@ int runWindows(int argc, char** argv) {
     std::jthread fontConfiguration([] { FcInit(); });
 #endif
     GuardedApplication app(argc, argv);
+    // Qt has taken its own options out of argv; whatever is left must not be quietly ignored.
+    QStringList leftover;
+    for (int i = 1; i < argc; ++i) {
+        leftover << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const QString error = unexpectedWindowArgument(leftover); !error.isEmpty()) {
+        return refuseCommandLine(error, std::cerr);
+    }
     QCoreApplication::setApplicationName(QString::fromLatin1(AppConfig::productName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppConfig::version));
     // The projector window outlives the main one: the process ends with the last window.
@@ -57,10 +67,13 @@ int runWindows(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (isCommandLineMode(argc, argv) || isQueryMode(argc, argv)) {
+    if (isCommandLineMode(argc, argv) || isQueryMode(argc, argv) || isInformationMode(argc, argv)) {
         QStringList arguments;
         for (int i = 0; i < argc; ++i) {
             arguments << QString::fromLocal8Bit(argv[i]);
+        }
+        if (isInformationMode(argc, argv)) {
+            return runInformationMode(arguments, std::cout);
         }
         return isQueryMode(argc, argv) ? runQueryMode(arguments) : runCommandLineMode(arguments);
     }

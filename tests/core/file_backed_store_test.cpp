@@ -178,6 +178,22 @@ TEST_F(FileBackedStoreTest, FailedSaveIsLoggedAndTheStoreKeepsItsContent) {
     EXPECT_TRUE(log.contains("notes.json"));
 }
 
+TEST_F(FileBackedStoreTest, AFailedLoadIsNoticedWithItsReasonAndALaterGoodLoadWithdrawsIt) {
+    {
+        LogCapture quiet;
+        loadWith(Result<Json>::fail("read: Permission denied (os error 13)"));
+    }
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0], (StoreNotice{StoreNotice::Kind::LoadFailed,
+                                                 QStringLiteral("notes.json"),
+                                                 {},
+                                                 QStringLiteral("read: Permission denied (os error 13)")}));
+
+    loadWith(Result<Json>::ok(R"({"notes":["kept"]})"));
+    EXPECT_EQ(store.notes(), Json({"kept"}));
+    EXPECT_TRUE(notices.notices().empty());
+}
+
 // After a failed load the damaged file must survive: it is set aside before anything is saved over it.
 class AfterFailedLoad : public FileBackedStoreTest {
 protected:
@@ -188,6 +204,8 @@ protected:
 };
 
 TEST_F(AfterFailedLoad, FileIsSetAsideBeforeTheFirstSaveAndThenSavesGoOn) {
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::LoadFailed);
     store.addNote("one");
     store.addNote("two");  // while the host is still setting the file aside
     EXPECT_EQ(store.notes(), (Json{"one", "two"}));
@@ -211,11 +229,15 @@ TEST_F(AfterFailedLoad, FileIsSetAsideBeforeTheFirstSaveAndThenSavesGoOn) {
             StoreNotice::Kind::KeptUnreadable, "notes.json", "notes.unreadable-20261216-101500.json", {}}));
 }
 
-TEST_F(AfterFailedLoad, NoFileToSetAsideMeansSavingWithoutANotice) {
+TEST_F(AfterFailedLoad, NoFileToSetAsideKeepsTheLoadNoticeUntilASaveGoesThrough) {
     host.reply(kKeep, Result<Json>::ok(nullptr));
     store.addNote("one");
     FakeHostCommands::settle();
-    EXPECT_EQ(host.callsOf(kSave).size(), 1u);
+    ASSERT_EQ(host.callsOf(kSave).size(), 1u);
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::LoadFailed) << "nothing was set aside to name";
+
+    host.answer(host.indexOf(kSave), Result<Json>::ok(nullptr));
     EXPECT_TRUE(notices.notices().empty());
 }
 

@@ -73,6 +73,13 @@ const struct {
      "fileTooLarge fileReadError autoCloseShiftsOnFinish totalSalary rebuy addon rebuyDefaultName "
      "typeHeader"},
     {"status", "onAir paused addPlayerShort"},
+    {"setup",
+     "importDone importError.unchanged importError.unreadable importError.notJson importError.notList "
+     "importError.emptyList importError.element importError.notObject importError.missing importError.notText "
+     "importError.unknownType importError.notNumber importError.negative importError.notPositive "
+     "importField.type importField.duration importField.smallBlind importField.bigBlind importField.ante "
+     "exportError templateError.notSaved templateError.tooLarge templateError.invalidName"},
+    {"notice", "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile"},
 };
 
 QStringList expectedKeys() {
@@ -89,17 +96,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 302);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 302)
+    ASSERT_EQ(expected.size(), 333);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 333)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 302u);
+        EXPECT_EQ(dictionary->size(), 333u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 302u);
+        EXPECT_EQ(reachable, 333u);
     }
 }
 

@@ -18,8 +18,10 @@
 #include "ui/clock/TimerStore.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/TournamentStore.h"
+#include "ui/core/views/ActionMessage.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/ToggleSwitch.h"
+#include "ui/i18n/LanguageStore.h"
 #include "ui/setup/StructureFile.h"
 #include "ui/setup/views/BackgroundCard.h"
 #include "ui/setup/views/LoadTemplateConfirm.h"
@@ -292,32 +294,55 @@ TEST_F(SetupPageTest, ACardClickAsksFirstAndItsButtonsDoNot) {
     EXPECT_EQ(tournament().state().customTemplates[0].name, QStringLiteral("Deep"));
 }
 
-TEST_F(SetupPageTest, ImportReplacesOnlyTheLevelsAndRefusalsChangeNothing) {
+TEST_F(SetupPageTest, ImportReplacesOnlyTheLevelsAndRefusalsChangeNothingButSayWhy) {
     TemplatesPanel* panel = page->templatesPanel();
+    ActionMessage* message = panel->message();
     TimerState clockState;
     clockState.currentLevelIndex = 3;
     clockState.timeRemainingMs = 42'000;
     services->context().timer->replaceState(clockState);
     const TournamentState before = tournament().state();
+    EXPECT_TRUE(message->isHidden()) << "nothing to say before anything was done";
 
     const struct {
         const char* name;
         const char* text;
         const char* logged;
-    } refusals[] = {{"broken", "[{", "Invalid JSON file"},
-                    {"bad", R"([{"type":"blind","duration":60}])", "Invalid blind level structure in JSON"},
-                    {"object", R"({"a":1})", nullptr},
-                    {"empty", "[]", nullptr}};
+        const char* shown;
+    } refusals[] = {
+        {"broken", "[{", "Invalid JSON file", "Файл не является JSON. Структура не изменена."},
+        {"bad", R"([{"type":"break","duration":60},{"type":"blind","smallBlind":"25","duration":60}])",
+         "Invalid blind level structure in JSON",
+         "Элемент 2: малый блайнд — не число. Структура не изменена."},
+        {"object", R"({"a":1})", nullptr, "В файле нет списка уровней. Структура не изменена."},
+        {"empty", "[]", nullptr, "Список уровней в файле пуст. Структура не изменена."},
+    };
     for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
         LogCapture log;
         panel->importStructureFrom(writeFile(QString::fromLatin1(r.name) + ".json", r.text));
-        EXPECT_EQ(tournament().state(), before) << r.name;
+        EXPECT_EQ(tournament().state(), before);
         if (r.logged != nullptr) {
-            EXPECT_TRUE(log.messages().contains(QString::fromLatin1(r.logged))) << r.name;
+            EXPECT_TRUE(log.messages().contains(QString::fromLatin1(r.logged)));
         } else {
-            EXPECT_TRUE(log.messages().isEmpty()) << r.name;
+            EXPECT_TRUE(log.messages().isEmpty());
         }
+        EXPECT_TRUE(message->isVisibleTo(panel));
+        EXPECT_EQ(message->tone(), ActionMessage::Tone::Error);
+        EXPECT_EQ(message->text(), QString::fromUtf8(r.shown));
     }
+
+    {
+        LogCapture log;
+        panel->importStructureFrom(data.filePath(QStringLiteral("gone.json")));
+        EXPECT_EQ(tournament().state(), before);
+        EXPECT_TRUE(message->text().startsWith(QStringLiteral("Не удалось прочитать файл: ")))
+            << message->text().toStdString();
+    }
+
+    // The operator closes the message.
+    QTest::mouseClick(message->closeButton(), Qt::LeftButton);
+    EXPECT_TRUE(message->isHidden());
 
     const QString exported = data.filePath(kStructureFileName);
     ASSERT_TRUE(panel->exportStructureTo(exported));
@@ -330,6 +355,78 @@ TEST_F(SetupPageTest, ImportReplacesOnlyTheLevelsAndRefusalsChangeNothing) {
         << "the exported file restores the same rows and ids";
     EXPECT_EQ(config().buyIn, 1) << "the settings are not touched";
     EXPECT_EQ(services->context().timer->state(), clockState) << "nor the clock";
+    EXPECT_TRUE(message->isVisibleTo(panel));
+    EXPECT_EQ(message->tone(), ActionMessage::Tone::Success);
+    EXPECT_EQ(message->text(), QStringLiteral("Загружено уровней: %1").arg(before.levels.size()));
+}
+
+TEST_F(SetupPageTest, AFailedExportSaysSoAndTheNextGoodOneClearsIt) {
+    TemplatesPanel* panel = page->templatesPanel();
+    const QString intoMissingFolder = data.filePath(QStringLiteral("no-such-folder/") + kStructureFileName);
+    LogCapture log;
+    EXPECT_FALSE(panel->exportStructureTo(intoMissingFolder));
+    EXPECT_TRUE(panel->message()->isVisibleTo(panel));
+    EXPECT_TRUE(panel->message()->text().startsWith(QStringLiteral("Не удалось записать ")));
+    EXPECT_TRUE(panel->message()->text().contains(kStructureFileName));
+
+    EXPECT_TRUE(panel->exportStructureTo(data.filePath(kStructureFileName)));
+    EXPECT_TRUE(panel->message()->isHidden());
+}
+
+// The host refuses the template file: the template stays listed and the operator is told why, in the
+// interface language, until a later action succeeds.
+TEST_F(SetupPageTest, ATemplateFileTheHostRefusesIsReportedUnderTheToolbar) {
+    services->context().language->setLang(QStringLiteral("en"));
+    TemplatesPanel* panel = page->templatesPanel();
+    const struct {
+        const char* name;
+        const char* hostError;
+        const char* shown;
+    } cases[] = {
+        {"Sunday..", "Invalid template name",
+         "Template “Sunday..” stays in the list, but its file was not written: the name cannot be used as a "
+         "file "
+         "name."},
+        {"Huge", "Template data too large",
+         "Template “Huge” stays in the list, but its file was not written: the template is larger than 1 "
+         "MB."},
+        {"Disk", "No space left on device (os error 28)",
+         "Template “Disk” stays in the list, but its file was not written: No space left on device (os error "
+         "28)."},
+    };
+    std::size_t listed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.reply(QStringLiteral("save_template"), Result<Json>::fail(QString::fromLatin1(c.hostError)));
+        panel->openSaveDialog();
+        QTest::keyClicks(panel->saveDialog()->nameInput(), QString::fromLatin1(c.name));
+        QTest::keyClick(panel->saveDialog()->nameInput(), Qt::Key_Return);
+        LogCapture log;
+        FakeHostCommands::settle();
+        EXPECT_EQ(tournament().state().customTemplates.size(), ++listed);
+        EXPECT_TRUE(panel->message()->isVisibleTo(panel));
+        EXPECT_EQ(panel->message()->tone(), ActionMessage::Tone::Error);
+        EXPECT_EQ(panel->message()->text(), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.hostError)));
+    }
+
+    // Refreshing a template is a save too; once the host writes it, the message goes.
+    host.reply(QStringLiteral("save_template"), Result<Json>::ok(nullptr));
+    QTest::mouseClick(panel->cards().at(0)->refreshButton(), Qt::LeftButton);
+    FakeHostCommands::settle();
+    EXPECT_TRUE(panel->message()->isHidden());
+}
+
+TEST_F(SetupPageTest, AnAnswerArrivingAfterThePageClosedReachesNoOne) {
+    page->templatesPanel()->operations().saveCustomTemplate(QStringLiteral("Late"));
+    const int call = host.indexOf(QStringLiteral("save_template"));
+    ASSERT_GE(call, 0);
+    delete page;
+    page = nullptr;
+    LogCapture log;
+    host.answer(call, Result<Json>::fail(QStringLiteral("Invalid template name")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Failed to save template Late: Invalid template name")));
+    EXPECT_EQ(tournament().state().customTemplates.size(), 1u);
 }
 
 }  // namespace

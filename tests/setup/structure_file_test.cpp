@@ -53,40 +53,85 @@ TEST(StructureFileTest, KeepsUnknownKeysFractionsAndBreaksWithoutBlinds) {
     EXPECT_EQ(result.levels[1].type, LevelType::Break);
 }
 
-TEST(StructureFileTest, RefusesOrIgnoresWhatIsNotAStructure) {
+TEST(StructureFileTest, RefusalsSayWhichElementFailedAndWhy) {
+    using Problem = LevelElementFault::Problem;
     const struct {
         const char* name;
         const char* text;
         Outcome outcome;
+        int elementNumber = 0;
+        LevelElementFault fault = {};
     } cases[] = {
         {"not JSON", "[{\"type\":", Outcome::InvalidJson},
         {"empty file", "", Outcome::InvalidJson},
-        {"an object", R"({"levels":[]})", Outcome::Ignored},
-        {"a number", "42", Outcome::Ignored},
-        {"an empty array", "[]", Outcome::Ignored},
-        {"null element", R"([null])", Outcome::InvalidStructure},
-        {"unknown type", R"([{"id":"a","type":"pause","duration":60}])", Outcome::InvalidStructure},
-        {"type not text", R"([{"id":"a","type":1,"duration":60}])", Outcome::InvalidStructure},
-        {"zero duration", R"([{"id":"a","type":"break","duration":0}])", Outcome::InvalidStructure},
-        {"duration as text", R"([{"id":"a","type":"break","duration":"600"}])", Outcome::InvalidStructure},
-        {"blind without ante", R"([{"id":"a","type":"blind","smallBlind":25,"bigBlind":50,"duration":600}])",
-         Outcome::InvalidStructure},
+        {"an object", R"({"levels":[]})", Outcome::NotAList},
+        {"a number", "42", Outcome::NotAList},
+        {"an empty array", "[]", Outcome::EmptyList},
+        {"null element", R"([null])", Outcome::InvalidStructure, 1, {Problem::NotAnObject, "", ""}},
+        {"no type",
+         R"([{"id":"a","duration":60}])",
+         Outcome::InvalidStructure,
+         1,
+         {Problem::Missing, "type", ""}},
+        {"unknown type",
+         R"([{"id":"a","type":"pause","duration":60}])",
+         Outcome::InvalidStructure,
+         1,
+         {Problem::UnknownType, "type", "pause"}},
+        {"type not text",
+         R"([{"id":"a","type":1,"duration":60}])",
+         Outcome::InvalidStructure,
+         1,
+         {Problem::NotText, "type", ""}},
+        {"zero duration",
+         R"([{"id":"a","type":"break","duration":0}])",
+         Outcome::InvalidStructure,
+         1,
+         {Problem::NotPositive, "duration", ""}},
+        {"duration as text",
+         R"([{"id":"a","type":"break","duration":"600"}])",
+         Outcome::InvalidStructure,
+         1,
+         {Problem::NotANumber, "duration", ""}},
+        {"blind without ante",
+         R"([{"id":"a","type":"blind","smallBlind":25,"bigBlind":50,"duration":600}])",
+         Outcome::InvalidStructure,
+         1,
+         {Problem::Missing, "ante", ""}},
         {"negative ante",
          R"([{"id":"a","type":"blind","smallBlind":25,"bigBlind":50,"ante":-1,"duration":600}])",
-         Outcome::InvalidStructure},
-        {"one bad element among good ones",
-         R"([{"id":"a","type":"break","duration":600},{"id":"b","type":"blind","duration":600}])",
-         Outcome::InvalidStructure},
+         Outcome::InvalidStructure,
+         1,
+         {Problem::Negative, "ante", ""}},
+        {"the third of several, small blind as text",
+         R"([{"id":"a","type":"break","duration":600},
+             {"id":"b","type":"blind","smallBlind":25,"bigBlind":50,"ante":0,"duration":600},
+             {"id":"c","type":"blind","smallBlind":"75","bigBlind":150,"ante":0,"duration":600},
+             {"id":"d","type":"blind","duration":600}])",
+         Outcome::InvalidStructure,
+         3,
+         {Problem::NotANumber, "smallBlind", ""}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const StructureImport result = parse(c.text);
-        EXPECT_EQ(result.outcome, c.outcome) << c.name;
-        EXPECT_TRUE(result.levels.empty()) << c.name;
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_TRUE(result.levels.empty());
+        EXPECT_EQ(result.elementNumber, c.elementNumber);
+        if (c.outcome == Outcome::InvalidStructure) {
+            EXPECT_EQ(result.fault.problem, c.fault.problem);
+            EXPECT_EQ(result.fault.field, c.fault.field);
+            EXPECT_EQ(result.fault.value, c.fault.value);
+        }
     }
+}
+
+TEST(StructureFileTest, OnlyBrokenJsonAndBadElementsAreLogged) {
     EXPECT_EQ(structureImportLogText(Outcome::InvalidJson), QStringLiteral("Invalid JSON file"));
     EXPECT_EQ(structureImportLogText(Outcome::InvalidStructure),
               QStringLiteral("Invalid blind level structure in JSON"));
-    EXPECT_TRUE(structureImportLogText(Outcome::Ignored).isEmpty());
+    EXPECT_TRUE(structureImportLogText(Outcome::NotAList).isEmpty());
+    EXPECT_TRUE(structureImportLogText(Outcome::EmptyList).isEmpty());
 }
 
 TEST(StructureFileTest, MissingAndRepeatedIdsGetFreshOnesAndTheRestStay) {

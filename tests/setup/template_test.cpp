@@ -4,6 +4,7 @@
 
 #include "support/FakeClock.h"
 #include "support/FakeHostCommands.h"
+#include "support/LogCapture.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/setup/TemplateFile.h"
@@ -77,11 +78,41 @@ TEST_F(TemplateTest, SavingKeepsATrimmedCopyWithoutTheBackgroundAndSendsItsFile)
     EXPECT_EQ(file.at("levels").at(0).at("smallBlind").dump(), "25") << "numbers as script text writes them";
 }
 
-TEST_F(TemplateTest, AHostFailureKeepsTheTemplate) {
-    host.reply(QStringLiteral("save_template"), Result<Json>::fail(QStringLiteral("Invalid template name")));
-    operations.saveCustomTemplate(QStringLiteral(".."));
+TEST_F(TemplateTest, AHostFailureKeepsTheTemplateAndTellsTheListenerWhy) {
+    using Reason = TemplateFileFailure::Reason;
+    std::vector<std::optional<TemplateFileFailure>> heard;
+    operations.setFileListener(
+        [&](const std::optional<TemplateFileFailure>& failure) { heard.push_back(failure); });
+    const struct {
+        const char* hostError;
+        Reason reason;
+    } cases[] = {
+        {"Invalid template name", Reason::InvalidName},
+        {"Template data too large", Reason::TooLarge},
+        {"failed to create templates dir: Not a directory (os error 20)", Reason::Other},
+        {"template data too large", Reason::Other},  // only the host's exact text is known
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hostError);
+        heard.clear();
+        host.reply(QStringLiteral("save_template"), Result<Json>::fail(QString::fromLatin1(c.hostError)));
+        operations.saveCustomTemplate(QStringLiteral(" .. "));
+        LogCapture log;
+        FakeHostCommands::settle();
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.hostError))) << "the log line stays";
+        ASSERT_EQ(heard.size(), 1u);
+        ASSERT_TRUE(heard[0].has_value());
+        EXPECT_EQ(*heard[0],
+                  (TemplateFileFailure{c.reason, QStringLiteral(".."), QString::fromLatin1(c.hostError)}));
+    }
+    EXPECT_EQ(tournament.state().customTemplates.size(), std::size(cases));
+
+    heard.clear();
+    host.reply(QStringLiteral("save_template"), Result<Json>::ok(nullptr));
+    operations.updateCustomTemplate(tournament.state().customTemplates.front().id);
     FakeHostCommands::settle();
-    EXPECT_EQ(tournament.state().customTemplates.size(), 1u);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(heard[0].has_value()) << "a written file is reported as such";
 }
 
 TEST_F(TemplateTest, UpdatingRefreshesInPlaceAndDeletingSendsNothing) {

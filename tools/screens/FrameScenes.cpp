@@ -35,6 +35,12 @@ const SceneRegistration frameScenes{
                                      QStringLiteral("game-history.unreadable-20261216-195512.json"), {}});
      },
      {}},
+    {QStringLiteral("frame-load-failed-notice"),
+     [](SceneStage& stage) {
+         stage.context.notices->add({StoreNotice::Kind::LoadFailed, QStringLiteral("staff-database.json"), {},
+                                     QStringLiteral("Permission denied (os error 13)")});
+     },
+     {}},
     {QStringLiteral("frame-save-failed-notice"),
      [](SceneStage& stage) {
          stage.context.notices->add({StoreNotice::Kind::SaveFailed, QStringLiteral("player-database.json"), {},

@@ -2,16 +2,19 @@
 // projector background.
 
 #include <QBuffer>
+#include <QFile>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
 #include "ui/core/Ids.h"
 #include "ui/core/TournamentStore.h"
+#include "ui/setup/StructureFile.h"
 #include "ui/setup/views/BackgroundCard.h"
 #include "ui/setup/views/RebuyTypesCard.h"
 #include "ui/setup/views/SetupPage.h"
@@ -132,6 +135,20 @@ void seedRebuyTypes(SceneStage& stage) {
     stage.context.tournament->updateConfig(patch);
 }
 
+// Imports `text` as if the operator had chosen it in the file dialog.
+void importStructureText(SetupPage* page, const QByteArray& text) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kStructureFileName);
+    QFile file(path);
+    if (page == nullptr || !file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    file.write(text);
+    file.close();
+    scrollTo(page, page->structureCard());
+    page->templatesPanel()->importStructureFrom(path);
+}
+
 const SceneRegistration setupScenes{
     {QStringLiteral("setup-default"), {}, [](SceneStage& stage) { setupPage(stage); }},
     {QStringLiteral("setup-templates"), seedTemplates,
@@ -152,6 +169,35 @@ const SceneRegistration setupScenes{
          scrollTo(page, page->structureCard());
          page->templatesPanel()->openSaveDialog();
          page->templatesPanel()->saveDialog()->nameInput()->setText(QStringLiteral("Воскресный фриролл"));
+     }},
+    // A hand-edited file whose third level has its small blind written as text.
+    {QStringLiteral("setup-import-error"),
+     {},
+     [](SceneStage& stage) {
+         importStructureText(setupPage(stage), R"([
+  {"id": "a", "type": "blind", "smallBlind": 25, "bigBlind": 50, "ante": 0, "duration": 900},
+  {"id": "b", "type": "blind", "smallBlind": 50, "bigBlind": 100, "ante": 0, "duration": 900},
+  {"id": "c", "type": "blind", "smallBlind": "75", "bigBlind": 150, "ante": 25, "duration": 900}
+])");
+     }},
+    {QStringLiteral("setup-import-done"),
+     {},
+     [](SceneStage& stage) {
+         Levels levels;
+         for (const double bb : {200, 300, 400, 600, 800, 1000, 1200, 1600, 2000, 3000, 4000}) {
+             levels.push_back(blind(bb / 2, bb, bb >= 400 ? bb / 4 : 0, 20));
+             if (bb == 800) {
+                 levels.push_back(pause(10));
+             }
+         }
+         importStructureText(setupPage(stage), structureExportText(levels));
+     }},
+    // The operator typed a name the host cannot make a file of: the template is listed, its file not written.
+    {QStringLiteral("setup-template-save-failed"), seedTemplates,
+     [](SceneStage& stage) {
+         SetupPage* page = setupPage(stage);
+         scrollTo(page, page->structureCard());
+         page->templatesPanel()->operations().saveCustomTemplate(QStringLiteral("Воскресенье.."));
      }},
     {QStringLiteral("setup-rebuy-types-filled"),
      [](SceneStage& stage) {

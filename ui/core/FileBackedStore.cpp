@@ -64,12 +64,15 @@ void FileBackedStore::finishLoad(const Json& answer) {
     if (m_keep == KeepStep::Needed) {
         m_keep = KeepStep::NotNeeded;  // a later load succeeded: the file is good again
     }
+    withdrawNotice(StoreNotice::Kind::LoadFailed);
     Q_EMIT changed();
     Q_EMIT loadEnded();
 }
 
 void FileBackedStore::failLoad(const QString& error) {
     qWarning().noquote() << m_files.failurePrefix + QLatin1Char(' ') + error;
+    // The operator would otherwise find an empty list and think the records gone.
+    addNotice({StoreNotice::Kind::LoadFailed, m_files.fileName, {}, error});
     m_loaded = true;
     m_loadFailed = true;
     // Whatever is in the file must survive: it is set aside before the first save.
@@ -130,19 +133,19 @@ void FileBackedStore::keepUnreadableFile() {
             qWarning().noquote() << QStringLiteral(
                                         "Could not set aside unreadable %1: %2; changes are not saved")
                                         .arg(self->m_files.fileName, answer.error());
-            if (self->m_notices) {
-                self->m_notices->add(
-                    {StoreNotice::Kind::CouldNotKeep, self->m_files.fileName, {}, answer.error()});
-            }
+            // One notice per file: this one says all the load failure did, and more.
+            self->withdrawNotice(StoreNotice::Kind::LoadFailed);
+            self->addNotice({StoreNotice::Kind::CouldNotKeep, self->m_files.fileName, {}, answer.error()});
             return;
         }
         self->m_keep = KeepStep::Done;
-        // Null: there was no file to set aside.
-        if (answer.value().is_string() && self->m_notices) {
-            self->m_notices->add({StoreNotice::Kind::KeptUnreadable,
-                                  self->m_files.fileName,
-                                  answer.value().get<QString>(),
-                                  {}});
+        // Null: there was no file to set aside, and the load failure's notice stays until a save succeeds.
+        if (answer.value().is_string()) {
+            self->withdrawNotice(StoreNotice::Kind::LoadFailed);
+            self->addNotice({StoreNotice::Kind::KeptUnreadable,
+                             self->m_files.fileName,
+                             answer.value().get<QString>(),
+                             {}});
         }
         if (pending) {
             self->sendSave(*pending);
@@ -164,13 +167,24 @@ void FileBackedStore::reportSave(const Result<Json>& answer) {
     // Saves carry the whole content and are answered in order: the latest answer tells whether the file now
     // holds what the operator did.
     if (answer.isOk()) {
-        if (m_notices) {
-            m_notices->withdraw(StoreNotice::Kind::SaveFailed, m_files.fileName);
-        }
+        // The file now holds what the operator did: neither an older failure nor the failed load still
+        // matters.
+        withdrawNotice(StoreNotice::Kind::SaveFailed);
+        withdrawNotice(StoreNotice::Kind::LoadFailed);
         return;
     }
     qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, answer.error());
+    addNotice({StoreNotice::Kind::SaveFailed, m_files.fileName, {}, answer.error()});
+}
+
+void FileBackedStore::addNotice(const StoreNotice& notice) {
     if (m_notices) {
-        m_notices->add({StoreNotice::Kind::SaveFailed, m_files.fileName, {}, answer.error()});
+        m_notices->add(notice);
+    }
+}
+
+void FileBackedStore::withdrawNotice(StoreNotice::Kind kind) {
+    if (m_notices) {
+        m_notices->withdraw(kind, m_files.fileName);
     }
 }

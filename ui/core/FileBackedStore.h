@@ -7,9 +7,9 @@
 
 #include "ui/core/Json.h"
 #include "ui/core/Result.h"
+#include "ui/core/StoreNotices.h"
 
 class HostCommands;
-class StoreNotices;
 
 // What a record store needs to know about its file and the host commands that keep it.
 struct FileBackedStoreFiles {
@@ -24,8 +24,8 @@ struct FileBackedStoreFiles {
 //
 // Safety rules the derived stores get for free:
 // - nothing changes before the load has ended (a record written then would replace the whole file);
-// - after a failed load the store works on empty, but the unreadable file is set aside through the host
-//   before the first save, and if that fails nothing is saved at all;
+// - after a failed load the store works on empty and the notices hear of it; the unreadable file is set
+//   aside through the host before the first save, and if that fails nothing is saved at all;
 // - a failed save is never silent: the notices hear of it (the data stays in memory and the next change
 //   saves everything again), and the next successful save withdraws it.
 //
@@ -36,7 +36,8 @@ struct FileBackedStoreFiles {
 class FileBackedStore : public QObject {
     Q_OBJECT
 public:
-    // `notices` (optional, not owned) hears about a file that was set aside or could not be.
+    // `notices` (optional, not owned) hears about a failed load or save and a file that was set aside or
+    // could not be.
     FileBackedStore(HostCommands& host, FileBackedStoreFiles files, StoreNotices* notices = nullptr,
                     QObject* parent = nullptr);
     ~FileBackedStore() override;
@@ -85,6 +86,9 @@ private:
     void keepUnreadableFile();
     void sendSave(std::string text);
     void reportSave(const Result<Json>& answer);
+    // Tell the notices, when there are any, about this store's file.
+    void addNotice(const StoreNotice& notice);
+    void withdrawNotice(StoreNotice::Kind kind);
 
     HostCommands& m_host;
     FileBackedStoreFiles m_files;

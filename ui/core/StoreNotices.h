@@ -8,6 +8,10 @@
 // error), so the frame can word it in the current language when it draws it.
 struct StoreNotice {
     enum class Kind {
+        // The file could not be loaded (`error` says why); work goes on with an empty store, and the file is
+        // set
+        // aside before the first save. Setting it aside, a later good load or a good save withdraws this.
+        LoadFailed,
         // The file could not be read and was set aside under `keptName`; work goes on with an empty store.
         KeptUnreadable,
         // The file could not be read and could not be set aside either: changes are not saved, so the file
@@ -21,7 +25,7 @@ struct StoreNotice {
     Kind kind = Kind::KeptUnreadable;
     QString fileName;  // e.g. "player-database.json"
     QString keptName;  // e.g. "player-database.unreadable-20261216-101500.json" (KeptUnreadable only)
-    QString error;     // CouldNotKeep and SaveFailed only
+    QString error;     // LoadFailed, CouldNotKeep and SaveFailed only
 
     bool operator==(const StoreNotice&) const = default;
 };

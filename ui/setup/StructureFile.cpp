@@ -2,6 +2,9 @@
 
 #include <QSet>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/core/Ids.h"
 
@@ -11,31 +14,43 @@ bool isFiniteNumber(const Json& value) {
     return value.is_number() && std::isfinite(value.get<double>());
 }
 
-bool isValidLevelElement(const Json& element) {
+// What is wrong with one element, or nothing when it is a usable level.
+std::optional<LevelElementFault> levelElementFault(const Json& element) {
+    using Problem = LevelElementFault::Problem;
     if (!element.is_object()) {
-        return false;
+        return LevelElementFault{Problem::NotAnObject, {}, {}};
     }
     const auto type = element.find("type");
-    if (type == element.end() || !type->is_string()) {
-        return false;
+    if (type == element.end()) {
+        return LevelElementFault{Problem::Missing, QStringLiteral("type"), {}};
+    }
+    if (!type->is_string()) {
+        return LevelElementFault{Problem::NotText, QStringLiteral("type"), {}};
     }
     const LevelType levelType = levelTypeFromText(type->get<QString>());
     if (levelType == LevelType::Unknown) {
-        return false;
+        return LevelElementFault{Problem::UnknownType, QStringLiteral("type"), type->get<QString>()};
     }
-    const auto duration = element.find("duration");
-    if (duration == element.end() || !isFiniteNumber(*duration) || duration->get<double>() <= 0) {
-        return false;
-    }
+    // The numbers a level of this type needs, and whether 0 is allowed.
+    std::vector<std::pair<const char*, bool>> numbers{{"duration", false}};
     if (levelType == LevelType::Blind) {
-        for (const char* key : {"smallBlind", "bigBlind", "ante"}) {
-            const auto value = element.find(key);
-            if (value == element.end() || !isFiniteNumber(*value) || value->get<double>() < 0) {
-                return false;
-            }
+        numbers.insert(numbers.end(), {{"smallBlind", true}, {"bigBlind", true}, {"ante", true}});
+    }
+    for (const auto& [key, zeroAllowed] : numbers) {
+        const QString field = QString::fromLatin1(key);
+        const auto value = element.find(key);
+        if (value == element.end()) {
+            return LevelElementFault{Problem::Missing, field, {}};
+        }
+        if (!isFiniteNumber(*value)) {
+            return LevelElementFault{Problem::NotANumber, field, {}};
+        }
+        const double number = value->get<double>();
+        if (zeroAllowed ? number < 0 : number <= 0) {
+            return LevelElementFault{zeroAllowed ? Problem::Negative : Problem::NotPositive, field, {}};
         }
     }
-    return true;
+    return std::nullopt;
 }
 }  // namespace
 
@@ -54,13 +69,21 @@ StructureImport parseStructureFile(const QByteArray& bytes) {
         result.outcome = StructureImport::Outcome::InvalidJson;
         return result;
     }
-    if (!parsed->is_array() || parsed->empty()) {
-        result.outcome = StructureImport::Outcome::Ignored;
+    if (!parsed->is_array()) {
+        result.outcome = StructureImport::Outcome::NotAList;
         return result;
     }
+    if (parsed->empty()) {
+        result.outcome = StructureImport::Outcome::EmptyList;
+        return result;
+    }
+    int number = 0;
     for (const Json& element : *parsed) {
-        if (!isValidLevelElement(element)) {
+        ++number;
+        if (std::optional<LevelElementFault> fault = levelElementFault(element)) {
             result.outcome = StructureImport::Outcome::InvalidStructure;
+            result.elementNumber = number;
+            result.fault = std::move(*fault);
             return result;
         }
     }
@@ -88,7 +111,8 @@ QString structureImportLogText(StructureImport::Outcome outcome) {
         case StructureImport::Outcome::InvalidStructure:
             return QStringLiteral("Invalid blind level structure in JSON");
         case StructureImport::Outcome::Levels:
-        case StructureImport::Outcome::Ignored:
+        case StructureImport::Outcome::NotAList:
+        case StructureImport::Outcome::EmptyList:
             break;
     }
     return {};

@@ -11,17 +11,37 @@ inline const QString kStructureFileName = QStringLiteral("blind-structure.json")
 
 QByteArray structureExportText(const Levels& levels);
 
+// Why one element of a structure file is not a usable level. The view words it for the operator.
+struct LevelElementFault {
+    enum class Problem {
+        NotAnObject,
+        Missing,      // `field` is absent
+        NotText,      // `field` ("type") is not a text
+        UnknownType,  // `value` is a type text none of ours
+        NotANumber,   // `field` is not a finite number
+        Negative,     // `field` is below 0
+        NotPositive,  // `field` ("duration") is 0 or below
+    };
+    Problem problem = Problem::NotAnObject;
+    QString field;  // the member as the file names it: "type", "duration", "smallBlind", "bigBlind", "ante"
+    QString value;  // UnknownType only: the type text found
+};
+
 struct StructureImport {
     enum class Outcome {
         Levels,            // `levels` replaces the structure
-        Ignored,           // not an array, or an empty one: nothing changes, nothing is logged
         InvalidJson,       // "Invalid JSON file"
-        InvalidStructure,  // "Invalid blind level structure in JSON"
+        NotAList,          // the JSON is not an array: nothing changes, nothing is logged
+        EmptyList,         // an empty array: nothing changes, nothing is logged
+        InvalidStructure,  // "Invalid blind level structure in JSON"; `elementNumber` and `fault` say why
     };
-    Outcome outcome = Outcome::Ignored;
+    Outcome outcome = Outcome::NotAList;
     Levels levels;
     // How many elements came without a usable id or repeated an earlier one and were given a fresh id.
     int repairedIds = 0;
+    // InvalidStructure: the first element that failed, counted from 1 as the operator counts rows.
+    int elementNumber = 0;
+    LevelElementFault fault;
 };
 
 // Reads a structure file's bytes (UTF-8, a leading byte-order mark allowed). Every element must be an object

@@ -8,6 +8,22 @@
 #include "ui/core/TournamentStore.h"
 #include "ui/setup/TemplateFile.h"
 
+namespace {
+// The host's fixed texts for the two refusals an operator can do something about.
+const QString kTooLargeText = QStringLiteral("Template data too large");
+const QString kInvalidNameText = QStringLiteral("Invalid template name");
+}  // namespace
+
+TemplateFileFailure::Reason templateFileFailureReason(const QString& hostError) {
+    if (hostError == kTooLargeText) {
+        return TemplateFileFailure::Reason::TooLarge;
+    }
+    if (hostError == kInvalidNameText) {
+        return TemplateFileFailure::Reason::InvalidName;
+    }
+    return TemplateFileFailure::Reason::Other;
+}
+
 void TemplateOperations::saveCustomTemplate(const QString& name) {
     sendTemplateFile(m_tournament.saveCustomTemplate(name));
 }
@@ -34,11 +50,17 @@ void TemplateOperations::sendTemplateFile(const StructureTemplate& structureTemp
     Json args = Json::object();
     args["name"] = name;
     args["data"] = templateFileText(structureTemplate);
-    m_host.invoke(QStringLiteral("save_template"), args,
-                  [name](const Result<Json>& answer) {
-                      if (!answer) {
-                          qWarning().noquote()
-                              << QStringLiteral("Failed to save template %1: %2").arg(name, answer.error());
-                      }
-                  });
+    const std::weak_ptr<FileListener> listener = m_fileListener;
+    m_host.invoke(QStringLiteral("save_template"), args, [name, listener](const Result<Json>& answer) {
+        std::optional<TemplateFileFailure> failure;
+        if (!answer) {
+            qWarning().noquote()
+                << QStringLiteral("Failed to save template %1: %2").arg(name, answer.error());
+            failure = TemplateFileFailure{templateFileFailureReason(answer.error()), name, answer.error()};
+        }
+        const std::shared_ptr<FileListener> alive = listener.lock();
+        if (alive && *alive) {
+            (*alive)(failure);
+        }
+    });
 }

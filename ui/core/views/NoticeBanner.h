@@ -13,8 +13,8 @@ class NoticeBanner final : public QFrame {
 public:
     NoticeBanner(const TextLookup& texts, const StoreNotice& notice, QWidget* parent = nullptr);
 
-    // The sentence shown, in the interface language ("en" English, anything else Russian).
-    static QString wording(const QString& lang, const StoreNotice& notice);
+    // The sentence shown, in the interface language.
+    static QString wording(const TextLookup& texts, const StoreNotice& notice);
 
 Q_SIGNALS:
     void dismissed();

@@ -11,12 +11,14 @@
 
 #include "src/host/AtomicFile.h"
 #include "ui/core/TournamentStore.h"
+#include "ui/core/views/ActionMessage.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/StructureFile.h"
 #include "ui/setup/views/LoadTemplateConfirm.h"
 #include "ui/setup/views/SaveTemplateDialog.h"
+#include "ui/setup/views/SetupMessages.h"
 #include "ui/setup/views/TemplateCard.h"
 
 TemplatesPanel::TemplatesPanel(const AppContext& context, QWidget* parent)
@@ -67,16 +69,15 @@ TemplatesPanel::TemplatesPanel(const AppContext& context, QWidget* parent)
     toolbar->addStretch(1);
     column->addLayout(toolbar);
 
-    m_exportError = new QLabel(this);
-    setStyleProperty(m_exportError, "role", QStringLiteral("error"));
-    m_exportError->setWordWrap(true);
-    m_exportError->hide();
-    column->addWidget(m_exportError);
+    m_message = new ActionMessage(texts, this);
+    column->addWidget(m_message);
 
     connect(m_saveButton, &Button::clicked, this, &TemplatesPanel::openSaveDialog);
     connect(m_exportButton, &Button::clicked, this, &TemplatesPanel::chooseExportFile);
     connect(m_importButton, &Button::clicked, this, &TemplatesPanel::chooseImportFile);
     connect(context.tournament, &TournamentStore::changed, this, &TemplatesPanel::refresh);
+    m_operations.setFileListener(
+        [this](const std::optional<TemplateFileFailure>& failure) { reportTemplateFile(failure); });
     refresh();
 }
 
@@ -99,8 +100,10 @@ void TemplatesPanel::refresh() {
         connect(card, &TemplateCard::loadRequested, this, [this, id] { openLoadConfirm(id); });
         connect(card, &TemplateCard::refreshRequested, this,
                 [this, id] { m_operations.updateCustomTemplate(id); });
-        connect(card, &TemplateCard::deleteRequested, this,
-                [this, id] { m_operations.deleteCustomTemplate(id); });
+        connect(card, &TemplateCard::deleteRequested, this, [this, id] {
+            m_operations.deleteCustomTemplate(id);
+            m_message->clear();
+        });
         m_stripRow->insertWidget(position++, card);
         m_cards.push_back(card);
     }
@@ -135,8 +138,10 @@ void TemplatesPanel::openLoadConfirm(const QString& templateId) {
     }
     m_confirm = new LoadTemplateConfirm(this, *m_context.texts, *it);
     LoadTemplateConfirm* confirm = m_confirm;
-    connect(confirm, &LoadTemplateConfirm::loadConfirmed, this,
-            [this](const StructureTemplate& chosen) { m_operations.loadTemplate(chosen); });
+    connect(confirm, &LoadTemplateConfirm::loadConfirmed, this, [this](const StructureTemplate& chosen) {
+        m_operations.loadTemplate(chosen);
+        m_message->clear();
+    });
     connect(confirm, &Modal::closeRequested, this, [this, confirm] {
         m_confirm.clear();
         confirm->hide();
@@ -158,13 +163,16 @@ void TemplatesPanel::chooseExportFile() {
 Result<bool> TemplatesPanel::exportStructureTo(const QString& path) {
     Result<bool> written =
         writeFileAtomically(path, structureExportText(m_context.tournament->state().levels), NewFileAccess::Ordinary);
-    if (!written) {
-        // The operator asked for this file: say that it was not written instead of leaving them to find out.
-        qWarning().noquote()
-            << QStringLiteral("Failed to export the blind structure to %1: %2").arg(path, written.error());
+    if (written) {
+        m_message->clear();
+        return written;
     }
-    m_exportError->setText(written ? QString() : written.error());
-    m_exportError->setVisible(!written);
+    // The operator asked for this file: say that it was not written instead of leaving them to find out.
+    qWarning().noquote()
+        << QStringLiteral("Failed to export the blind structure to %1: %2").arg(path, written.error());
+    m_message->showMessage(
+        ActionMessage::Tone::Error,
+        m_context.texts->text(u"setup.exportError").arg(QDir::toNativeSeparators(path), written.error()));
     return written;
 }
 
@@ -178,18 +186,32 @@ void TemplatesPanel::chooseImportFile() {
 }
 
 void TemplatesPanel::importStructureFrom(const QString& path) {
+    const TextLookup& texts = *m_context.texts;
     const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
         qWarning().noquote() << QStringLiteral("Failed to read %1: %2").arg(path, bytes.error());
+        m_message->showMessage(ActionMessage::Tone::Error, structureUnreadableMessage(texts, bytes.error()));
         return;
     }
     StructureImport parsed = parseStructureFile(bytes.value());
+    const QString message = structureImportMessage(texts, parsed);
     if (parsed.outcome != StructureImport::Outcome::Levels) {
         const QString log = structureImportLogText(parsed.outcome);
         if (!log.isEmpty()) {
             qWarning().noquote() << log;
         }
+        m_message->showMessage(ActionMessage::Tone::Error, message);
         return;
     }
     m_context.tournament->setLevels(std::move(parsed.levels));
+    m_message->showMessage(ActionMessage::Tone::Success, message);
+}
+
+void TemplatesPanel::reportTemplateFile(const std::optional<TemplateFileFailure>& failure) {
+    if (failure) {
+        m_message->showMessage(ActionMessage::Tone::Error,
+                               templateFileFailureMessage(*m_context.texts, *failure));
+    } else {
+        m_message->clear();
+    }
 }

@@ -11,14 +11,15 @@
 #include "ui/setup/views/LoadTemplateConfirm.h"
 #include "ui/setup/views/SaveTemplateDialog.h"
 
+class ActionMessage;
 class Button;
 class QHBoxLayout;
-class QLabel;
 class QScrollArea;
 class TemplateCard;
 
-// The templates panel of the blind structure card: the saved templates as a row of cards, and the toolbar
-// that saves a template and exports or imports the structure as a JSON file.
+// The templates panel of the blind structure card: the saved templates as a row of cards, the toolbar that
+// saves a template and exports or imports the structure as a JSON file, and under it one line saying how the
+// last of these went when there is something to say (a refusal, a failure, the levels an import loaded).
 class TemplatesPanel final : public QWidget {
     Q_OBJECT
 
@@ -30,7 +31,7 @@ public:
     Button* saveButton() const { return m_saveButton; }
     Button* exportButton() const { return m_exportButton; }
     Button* importButton() const { return m_importButton; }
-    QLabel* exportError() const { return m_exportError; }
+    ActionMessage* message() const { return m_message; }
 
     // The open dialogs, or null.
     LoadTemplateConfirm* loadConfirm() const { return m_confirm; }
@@ -48,6 +49,7 @@ public:
 private:
     void chooseExportFile();
     void chooseImportFile();
+    void reportTemplateFile(const std::optional<TemplateFileFailure>& failure);
 
     const AppContext& m_context;
     TemplateOperations m_operations;
@@ -59,7 +61,7 @@ private:
     Button* m_saveButton = nullptr;
     Button* m_exportButton = nullptr;
     Button* m_importButton = nullptr;
-    QLabel* m_exportError = nullptr;
+    ActionMessage* m_message = nullptr;
     QPointer<LoadTemplateConfirm> m_confirm;
     QPointer<SaveTemplateDialog> m_saveDialog;
     QString m_typedName;  // what Cancel left in the save dialog, offered again next time

@@ -1,0 +1,105 @@
+// A record file that could not be loaded shows in the window, in the interface language, until the operator
+// closes the notice.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include "src/app/AppServices.h"
+#include "src/app/windows/MainWindow.h"
+#include "src/app/windows/Screens.h"
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
+#include "support/TempDataDir.h"
+#include "support/TestServices.h"
+#include "ui/core/StoreNotices.h"
+#include "ui/core/views/Button.h"
+#include "ui/core/views/NoticeBanner.h"
+#include "ui/core/views/Theme.h"
+#include "ui/i18n/LanguageStore.h"
+#include "ui/i18n/TextLookup.h"
+#include "ui/records/HistoryStore.h"
+
+namespace {
+
+// The banners of the frame shown now (a language change builds a new frame; the old one goes later).
+QStringList bannerTexts(const MainWindow& window) {
+    QStringList texts;
+    for (const NoticeBanner* banner : window.frame()->findChildren<NoticeBanner*>()) {
+        if (const QLabel* label = banner->findChild<QLabel*>()) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+TEST(FrameNotices, ARecordFileThatFailedToLoadIsShownUntilClosedInTheInterfaceLanguage) {
+    TempDataDir data;
+    {
+        QFile history(data.filePath(QStringLiteral("game-history.json")));
+        ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+        history.write("{\"sessions\": [ {\"id\": ");  // cut off mid-write by an editor
+    }
+    FakeClock clock;
+    AppServices services(testServicesOptions(data, clock));
+    Theme theme;
+    MainWindow window(services, theme, &createScreen);
+    window.show();
+    LogCapture log;
+    services.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return services.context().history->isLoaded(); }, 5000));
+    QApplication::processEvents();
+
+    QStringList shown = bannerTexts(window);
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Историю игр не удалось загрузить: ")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Failed to load game history:"))) << "the log line stays";
+
+    services.context().language->setLang(QStringLiteral("en"));
+    QApplication::processEvents();
+    shown = bannerTexts(window);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("The game history could not be loaded: ")))
+        << shown[0].toStdString();
+
+    NoticeBanner* banner = window.frame()->findChild<NoticeBanner*>();
+    ASSERT_NE(banner, nullptr);
+    QTest::mouseClick(banner->findChild<Button*>(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bannerTexts(window).isEmpty(); }, 2000));
+    EXPECT_TRUE(services.context().notices->notices().empty());
+}
+
+// Every kind of notice names its file and carries its reason in both languages.
+TEST(FrameNotices, EveryKindIsWordedInBothLanguages) {
+    const StoreNotice notices[] = {
+        {StoreNotice::Kind::LoadFailed, QStringLiteral("staff-database.json"), {}, QStringLiteral("E1")},
+        {StoreNotice::Kind::SaveFailed, QStringLiteral("player-database.json"), {}, QStringLiteral("E2")},
+        {StoreNotice::Kind::KeptUnreadable,
+         QStringLiteral("game-history.json"),
+         QStringLiteral("game-history.unreadable-20261216-195512.json"),
+         {}},
+        {StoreNotice::Kind::CouldNotKeep, QStringLiteral("game-history.json"), {}, QStringLiteral("E4")},
+    };
+    const struct {
+        const char* lang;
+        const char* staff;
+        const char* players;
+    } languages[] = {{"ru", "Базу персонала", "Базу игроков"},
+                     {"en", "The staff database", "The player database"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.lang);
+        const TextLookup texts([lang = QString::fromLatin1(language.lang)] { return lang; });
+        EXPECT_TRUE(NoticeBanner::wording(texts, notices[0]).startsWith(QString::fromUtf8(language.staff)));
+        EXPECT_TRUE(NoticeBanner::wording(texts, notices[0]).contains(QStringLiteral("E1")));
+        EXPECT_TRUE(NoticeBanner::wording(texts, notices[1]).startsWith(QString::fromUtf8(language.players)));
+        EXPECT_TRUE(NoticeBanner::wording(texts, notices[1]).contains(QStringLiteral("E2")));
+        EXPECT_TRUE(NoticeBanner::wording(texts, notices[2]).contains(notices[2].keptName));
+        EXPECT_TRUE(NoticeBanner::wording(texts, notices[3]).contains(QStringLiteral("E4")));
+        EXPECT_TRUE(NoticeBanner::wording(texts, notices[3]).contains(notices[3].fileName));
+    }
+}
+
+}  // namespace
