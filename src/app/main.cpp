@@ -37,6 +37,11 @@ int runWindows(int argc, char** argv) {
         leftover << QString::fromLocal8Bit(argv[i]);
     }
     if (const QString error = unexpectedWindowArgument(leftover); !error.isEmpty()) {
+#ifdef BLINDCLOCK_WARM_FONTCONFIG
+        // Nothing will use the configuration read ahead; hand it back so the early exit leaves nothing behind.
+        fontConfiguration.join();
+        FcFini();
+#endif
         return refuseCommandLine(error, std::cerr);
     }
     QCoreApplication::setApplicationName(QString::fromLatin1(AppConfig::productName));
