@@ -5,7 +5,6 @@
 //   clock_cpu_bench [--benchmark_min_time=...]   (BLINDCLOCK_CPU_SECONDS sets the run length, default 30)
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,16 +12,10 @@
 #include <QTimer>
 
 #include "bench/BenchmarkMain.h"
+#include "bench/ProcessCpu.h"
 #include "bench/RunningClockWindow.h"
 
 namespace {
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 void RunningClockCpuShare(benchmark::State& state) {
     const int seconds = qEnvironmentVariableIsSet("BLINDCLOCK_CPU_SECONDS")
                             ? qEnvironmentVariableIntValue("BLINDCLOCK_CPU_SECONDS")

@@ -4,12 +4,15 @@
 #include <QtDebug>
 
 #include "src/app/AudioModuleLoader.h"
+#include "src/app/windows/ProjectorWindows.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataDirectory.h"
 #include "src/host/DataFilesService.h"
 #include "src/host/EventBus.h"
 #include "src/host/IoWorker.h"
 #include "src/host/LocalStorage.h"
+#include "src/host/ProjectorWindowCommands.h"
+#include "ui/clock/CashClockController.h"
 #include "ui/clock/ClockLoop.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/clock/TournamentClockController.h"
@@ -22,6 +25,7 @@
 #include "ui/i18n/LanguageStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/projector/ProjectorSync.h"
 #include "ui/records/DatabaseStore.h"
 #include "ui/records/HistoryStore.h"
 #include "ui/records/StaffStore.h"
@@ -97,8 +101,33 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     followGameMode();
     QObject::connect(m_settings.get(), &SettingsStore::changed, m_clockLoop.get(), followGameMode);
 
+    // The cash game runs the same timer with its own controller and loop, enabled only in cash mode. Taking
+    // the timer over arms the break warning, so a session already in its last minute before a break warns.
+    m_cashController = std::make_unique<CashClockController>(
+        *m_timer, *clock, [tournament]() -> const CashConfig& { return tournament->state().cashConfig; },
+        [events](const QString& name, const Json& payload) { events->send(name, payload); });
+    CashClockController* cash = m_cashController.get();
+    m_cashLoop = std::make_unique<ClockLoop>(*m_timer, *clock, [cash](qint64 now) { cash->step(now); });
+    ClockLoop* cashLoop = m_cashLoop.get();
+    cashLoop->setEnabled(false);
+    auto followCashMode = [settings, cashLoop, cash] {
+        const bool cashMode = settings->state().gameMode == GameMode::Cash;
+        if (cashMode && !cashLoop->isEnabled()) {
+            cash->armWarning();
+        }
+        cashLoop->setEnabled(cashMode);
+    };
+    followCashMode();
+    QObject::connect(m_settings.get(), &SettingsStore::changed, cashLoop, followCashMode);
+
     // Listening from the start, so that a cue fired before the audio platform is up waits for it.
     m_audio = std::make_unique<AudioServices>(*m_settings, *m_events);
+
+    // The projector: its window behind the window commands, and the snapshots it lives on while it is open.
+    m_projectorSync =
+        std::make_unique<ProjectorSync>(*m_settings, *m_tournament, *m_timer, *m_players, *clock, *m_events);
+    m_projectorWindows = std::make_unique<ProjectorWindows>(*m_events, *m_dispatcher, *m_settings);
+    registerProjectorWindowCommands(*m_dispatcher, *m_projectorWindows);
 
     m_context.clock = clock;
     m_context.host = m_dispatcher.get();
@@ -113,15 +142,20 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_context.history = m_history.get();
     m_context.staff = m_staff.get();
     m_context.clockController = m_clockController.get();
+    m_context.cashController = m_cashController.get();
     m_context.notices = m_notices.get();
     m_context.sound = &m_audio->cues();
 }
 
 AppServices::~AppServices() {
     // Stop the sound and the loop before the stores they read go, then write what the storage still holds.
+    m_projectorWindows.reset();
+    m_projectorSync.reset();
     m_audio.reset();
     m_clockLoop.reset();
     m_clockController.reset();
+    m_cashLoop.reset();
+    m_cashController.reset();
     if (m_storage) {
         m_storage->flushNow();
     }

@@ -23,10 +23,13 @@ class DatabaseStore;
 class HistoryStore;
 class StaffStore;
 class TournamentClockController;
+class CashClockController;
 class ClockLoop;
 class StoreNotices;
 class AudioServices;
 class AudioPlatform;
+class ProjectorSync;
+class ProjectorWindows;
 
 // Everything of the main window that is not a widget: the host services, the stores restored from the
 // local storage, the record stores, and the clock's controller with its per-frame loop. Built once at start;
@@ -63,6 +66,9 @@ public:
     LocalStorage& storage() { return *m_storage; }
     IoWorker& ioWorker() { return *m_ioWorker; }
     ClockLoop& clockLoop() { return *m_clockLoop; }
+    // The projector window behind the three window commands.
+    ProjectorWindows& projectorWindows() { return *m_projectorWindows; }
+    ClockLoop& cashClockLoop() { return *m_cashLoop; }
 
 private:
     std::unique_ptr<Clock> m_ownedClock;
@@ -82,7 +88,11 @@ private:
     std::unique_ptr<StaffStore> m_staff;
     std::unique_ptr<TournamentClockController> m_clockController;
     std::unique_ptr<ClockLoop> m_clockLoop;
+    std::unique_ptr<CashClockController> m_cashController;
+    std::unique_ptr<ClockLoop> m_cashLoop;
     std::unique_ptr<AudioServices> m_audio;
+    std::unique_ptr<ProjectorSync> m_projectorSync;
+    std::unique_ptr<ProjectorWindows> m_projectorWindows;
     std::function<std::unique_ptr<AudioPlatform>()> m_audioPlatform;
     bool m_started = false;
     AppContext m_context;

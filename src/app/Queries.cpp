@@ -6,12 +6,15 @@
 
 #include "src/app/QuerySources.h"
 #include "ui/clock/TimerStore.h"
+#include "ui/core/Clock.h"
+#include "ui/core/SettingsStore.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/players/PlayersStore.h"
 #include "ui/players/Registration.h"
 #include "ui/players/TotalOwed.h"
 #include "ui/prizes/Icm.h"
 #include "ui/prizes/PrizePool.h"
+#include "ui/projector/SnapshotBuilding.h"
 #include "ui/records/PlayerRatings.h"
 
 namespace {
@@ -131,6 +134,25 @@ Result<Json> prizePool(QuerySources& sources, const Json&) {
     return Result<Json>::ok(std::move(answer));
 }
 
+// The snapshot the projector would receive now: {"now": ms since the epoch} fixes the time.
+Result<Json> snapshot(QuerySources& sources, const Json& args) {
+    qint64 now = sources.clock().steadyMs();
+    if (const auto it = args.find("now"); it != args.end()) {
+        if (!it->is_number() || !std::isfinite(it->get<double>())) {
+            return Result<Json>::fail(QStringLiteral("argument \"now\" must be a number"));
+        }
+        now = static_cast<qint64>(std::llround(std::clamp(it->get<double>(), -9.0e15, 9.0e15)));
+    }
+    const Result<QuerySources::Kept> kept = sources.kept();
+    if (!kept) {
+        return Result<Json>::fail(kept.error());
+    }
+    return Result<Json>::ok(buildProjectorSnapshot(kept.value().settings.state(), kept.value().tournament.state(),
+                                                   kept.value().timer.state(), kept.value().players.state().players,
+                                                   now)
+                                .toJson());
+}
+
 Result<Json> icm(QuerySources&, const Json& args) {
     const Result<std::vector<double>> stacks = numbersArgument(args, "stacks");
     if (!stacks) {
@@ -152,6 +174,7 @@ const std::map<QString, QueryHandler>& allQueries() {
         {QStringLiteral("prize-pool"), prizePool},
         {QStringLiteral("roster"), roster},
         {QStringLiteral("search-players"), searchPlayers},
+        {QStringLiteral("snapshot"), snapshot},
     };
     return queries;
 }

@@ -37,6 +37,9 @@ public:
     // The content of "player-database.json".
     Result<const DatabaseState*> database();
 
+    // "Now" for questions that depend on the time.
+    const Clock& clock() const { return m_clock; }
+
 private:
     const Clock& m_clock;
     std::unique_ptr<LocalStorage> m_storage;

@@ -45,7 +45,7 @@ const struct {
      "accent sound soundEnabled volume levelChange warning60 warning30 soundPreset presetChime presetBell "
      "presetHorn presetDrum presetDing presetCustom uploadSound preview voice voiceEnabled announceLevels "
      "announceBreaks projector openProjector closeProjector tournamentName tournamentSettings projectorBg "
-     "chooseBg projectorMode modeFullscreen modeHalf modePip currency currencyHint"},
+     "chooseBg projectorMode modeFullscreen modeHalf modePip currency currencyHint uploadTooLarge uploadNotAudio"},
     {"history",
      "titleSmall total title finishGame finishAndSave finishDialogTitle finishDialogSummary "
      "warningPrizesNotFinalized assignPlaces date duration players pool level owed won balance paid unpaid "
@@ -53,7 +53,9 @@ const struct {
      "noSessions exportExcel back financialSummary grossPool clubFee netPool bountyPool mainPool payoutTable "
      "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons"},
     {"gameMode", "tournament cash"},
-    {"cash", "minBuyIn rake sessionTime breakInterval breakDuration settings nextBreakIn breakNow"},
+    {"cash",
+     "minBuyIn rake sessionTime breakInterval breakDuration settings nextBreakIn breakNow "
+     "negativeBreakStoredAsZero"},
     {"error", "title reload"},
     {"rebuyTypes", "title addType name price chips"},
     {"database",
@@ -79,7 +81,7 @@ const struct {
      "importError.unknownType importError.notNumber importError.negative importError.notPositive "
      "importField.type importField.duration importField.smallBlind importField.bigBlind importField.ante "
      "exportError templateError.notSaved templateError.tooLarge templateError.invalidName"},
-    {"notice", "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile"},
+    {"notice", "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile projectorFailed"},
 };
 
 QStringList expectedKeys() {
@@ -96,17 +98,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 333);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 333)
+    ASSERT_EQ(expected.size(), 337);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 337)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 333u);
+        EXPECT_EQ(dictionary->size(), 337u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 333u);
+        EXPECT_EQ(reachable, 337u);
     }
 }
 

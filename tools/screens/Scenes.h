@@ -28,14 +28,20 @@ struct SceneStage {
 
     // Shows a tab of the frame (after the window exists).
     void showTab(const QString& tabId) const;
+    // The clock running on entry `index` with `remainingMs` left, after `elapsedMs` of play.
+    void runClockAt(int index, qint64 remainingMs, qint64 elapsedMs) const;
 };
 
 // One picture of the tour: `prepare` seeds the stores before the window is built; `present` acts on the
-// shown window (open a dialog, type into a field). Either may be empty.
+// shown window (open a dialog, type into a field). Either may be empty. A projector scene pictures the
+// projector window instead, fed by the real snapshots, at the projector's sizes.
 struct Scene {
+    enum class Window { Main, Projector };
+
     QString name;  // file name stem, e.g. "clock-running"
     std::function<void(SceneStage&)> prepare;
     std::function<void(SceneStage&)> present;
+    Window window = Window::Main;
 };
 
 // Every scene registered by the scene files, in registration order.

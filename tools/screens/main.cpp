@@ -1,5 +1,6 @@
 // The screenshot tour: renders every registered scene, in Russian and English, at 1280×800 and 1920×1080,
-// to OUTDIR/<scene>-<lang>-<width>x<height>.png, with seeded data and a still clock.
+// to OUTDIR/<scene>-<lang>-<width>x<height>.png, with seeded data and a still clock. Projector scenes picture
+// the projector window at 1280×720, 1920×1080 and 3840×2160, once (its texts do not follow the language).
 //
 //   screens OUTDIR [--only SUBSTRING]
 
@@ -13,8 +14,11 @@
 
 #include "src/app/AppServices.h"
 #include "src/app/windows/MainWindow.h"
+#include "src/app/windows/ProjectorWindow.h"
 #include "src/app/windows/Screens.h"
 #include "tools/screens/Scenes.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/core/SettingsStore.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/LanguageStore.h"
 
@@ -33,6 +37,18 @@ void SceneStage::showTab(const QString& tabId) const {
     if (window != nullptr && window->frame() != nullptr) {
         window->frame()->showTab(tabId);
     }
+}
+
+void SceneStage::runClockAt(int index, qint64 remainingMs, qint64 elapsedMs) const {
+    TimerState state;
+    state.isRunning = true;
+    state.currentLevelIndex = index;
+    state.timeRemainingMs = remainingMs;
+    state.startedAt = clock.steadyMs();
+    state.totalElapsedBeforePause = elapsedMs;
+    state.totalElapsedMs = elapsedMs;
+    state.tournamentStartedAt = clock.nowMs() - elapsedMs;
+    context.timer->replaceState(state);
 }
 
 namespace {
@@ -62,6 +78,20 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
     if (scene.prepare) {
         scene.prepare(stage);
     }
+    const QString file =
+        out.filePath(QStringLiteral("%1-%2-%3x%4.png").arg(scene.name, lang).arg(size.width()).arg(size.height()));
+    if (scene.window == Scene::Window::Projector) {
+        // The projector as the operator opens it: its window, then the snapshots the main window sends.
+        ProjectorWindow projector(*services.context().events, *services.context().host);
+        projector.resize(size);
+        projector.show();
+        settle(50);
+        services.context().settings->setProjectorOpen(true);
+        settle(700);
+        const bool saved = projector.grab().save(file);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+        return saved;
+    }
     MainWindow window(services, theme, &createScreen);
     window.setMinimumSize(QSize(0, 0));
     window.resize(size);
@@ -73,8 +103,6 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
     }
     // Long enough for fades to finish and for queued updates to land.
     settle(700);
-    const QString file =
-        out.filePath(QStringLiteral("%1-%2-%3x%4.png").arg(scene.name, lang).arg(size.width()).arg(size.height()));
     const bool saved = window.grab().save(file);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
     return saved;
@@ -104,6 +132,12 @@ int main(int argc, char** argv) {
     bool allSaved = true;
     for (const Scene& scene : sceneRegistry()) {
         if (!only.isEmpty() && !scene.name.contains(only)) {
+            continue;
+        }
+        if (scene.window == Scene::Window::Projector) {
+            for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)}) {
+                allSaved = render(scene, QStringLiteral("ru"), size, theme, out) && allSaved;
+            }
             continue;
         }
         for (const QString lang : {QStringLiteral("ru"), QStringLiteral("en")}) {

@@ -13,6 +13,7 @@ class DatabaseStore;
 class HistoryStore;
 class StaffStore;
 class TournamentClockController;
+class CashClockController;
 class StoreNotices;
 class Theme;
 class SoundCues;
@@ -34,6 +35,8 @@ struct AppContext {
     StaffStore* staff = nullptr;
     // The tournament clock's handlers; its per-frame loop runs as long as the application, whatever tab shows.
     TournamentClockController* clockController = nullptr;
+    // The cash game's clock handlers; its loop, like the tournament clock's, belongs to the application.
+    CashClockController* cashController = nullptr;
     StoreNotices* notices = nullptr;
     Theme* theme = nullptr;
     // The cue player, for previews.

@@ -20,6 +20,9 @@ struct StoreNotice {
         // The latest save of the file failed (`error` says why). The data stays in memory and the next change
         // tries again; a later successful save withdraws the notice.
         SaveFailed,
+        // A projector window command failed (`error` is the host's answer; `fileName` stays empty). The next
+        // projector command that succeeds withdraws it.
+        ProjectorFailed,
     };
 
     Kind kind = Kind::KeptUnreadable;

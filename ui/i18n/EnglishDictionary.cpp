@@ -166,6 +166,8 @@ const Dictionary& englishDictionary() {
              {u"modePip"_s, u"Picture-in-picture"_s},
              {u"currency"_s, u"Currency"_s},
              {u"currencyHint"_s, u"Applied to prize pool and money amounts"_s},
+             {u"uploadTooLarge"_s, u"The file is larger than 20 MB — pick a shorter sound or compress it"_s},
+             {u"uploadNotAudio"_s, u"The file is not a sound the player can read — pick an audio file (MP3, WAV, OGG…)"_s},
          }},
         {u"history"_s,
          {
@@ -232,6 +234,7 @@ const Dictionary& englishDictionary() {
              {u"settings"_s, u"Cash game settings"_s},
              {u"nextBreakIn"_s, u"Next break in"_s},
              {u"breakNow"_s, u"BREAK"_s},
+             {u"negativeBreakStoredAsZero"_s, u"A break cannot be negative: 0 was stored"_s},
          }},
         {u"error"_s,
          {
@@ -402,6 +405,7 @@ const Dictionary& englishDictionary() {
              {u"gameHistory"_s, u"The game history"_s},
              {u"staffDatabase"_s, u"The staff database"_s},
              {u"otherFile"_s, u"%1"_s},
+             {u"projectorFailed"_s, u"The projector command failed: %1"_s},
          }},
     });
     return dictionary;

@@ -166,6 +166,8 @@ const Dictionary& russianDictionary() {
              {u"modePip"_s, u"Окно в окне"_s},
              {u"currency"_s, u"Валюта"_s},
              {u"currencyHint"_s, u"Применяется к призовому фонду и денежным суммам"_s},
+             {u"uploadTooLarge"_s, u"Файл больше 20 МБ — выберите звук покороче или сожмите его"_s},
+             {u"uploadNotAudio"_s, u"Файл не распознан как звук — выберите аудиофайл (MP3, WAV, OGG…)"_s},
          }},
         {u"history"_s,
          {
@@ -232,6 +234,7 @@ const Dictionary& russianDictionary() {
              {u"settings"_s, u"Настройки кеш-игры"_s},
              {u"nextBreakIn"_s, u"До перерыва"_s},
              {u"breakNow"_s, u"ПЕРЕРЫВ"_s},
+             {u"negativeBreakStoredAsZero"_s, u"Перерыв не может быть отрицательным: сохранено 0"_s},
          }},
         {u"error"_s,
          {
@@ -402,6 +405,7 @@ const Dictionary& russianDictionary() {
              {u"gameHistory"_s, u"Историю игр"_s},
              {u"staffDatabase"_s, u"Базу персонала"_s},
              {u"otherFile"_s, u"Файл %1"_s},
+             {u"projectorFailed"_s, u"Проектор не выполнил команду: %1"_s},
          }},
     });
     return dictionary;

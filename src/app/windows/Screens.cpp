@@ -1,5 +1,6 @@
 #include "src/app/windows/Screens.h"
 
+#include "ui/clock/views/CashClockScreen.h"
 #include "ui/clock/views/TournamentClockScreen.h"
 #include "ui/core/Navigation.h"
 #include "ui/core/SettingsStore.h"
@@ -8,6 +9,8 @@
 #include "ui/players/views/PlayersPage.h"
 #include "ui/prizes/views/PrizesPage.h"
 #include "ui/records/views/DatabasePage.h"
+#include "ui/settings/views/SettingsScreen.h"
+#include "ui/setup/views/CashSettingsForm.h"
 #include "ui/setup/views/SetupPage.h"
 
 QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* parent) {
@@ -18,6 +21,12 @@ QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* 
     if (tabId == QStringLiteral("blinds") && tournament) {
         return new SetupPage(context, parent);
     }
+    if (tabId == kTimerTab && !tournament) {
+        return new CashClockScreen(context, parent);
+    }
+    if (tabId == QStringLiteral("blinds") && !tournament) {
+        return new CashSettingsForm(context, parent);
+    }
     if (tabId == QStringLiteral("prizes") && tournament) {
         return new PrizesPage(context, parent);
     }
@@ -27,6 +36,9 @@ QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* 
     // The roster serves the cash game too.
     if (tabId == QStringLiteral("players")) {
         return new PlayersPage(context, parent);
+    }
+    if (tabId == QStringLiteral("settings")) {
+        return new SettingsScreen(context, parent);
     }
     const TabInfo* tab = findTab(tabId);
     return new EmptyScreen(tab ? context.texts->text(tab->labelKey) : QString(), parent);

@@ -24,3 +24,7 @@ Result<QByteArray> decodeDataUrl(const QString& url) {
     }
     return Result<QByteArray>::ok(bytes);
 }
+
+QString encodeDataUrl(const QString& mediaType, const QByteArray& bytes) {
+    return QStringLiteral("data:") + mediaType + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
+}

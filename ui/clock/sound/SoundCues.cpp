@@ -42,6 +42,18 @@ void SoundCues::previewSound(double volume, const QString& preset, const QString
     playPreset(volume, preset, customDataUrl);
 }
 
+void SoundCues::loadCustom(const QString& dataUrl, QByteArray bytes,
+                           std::function<void(const DecodedAudio&)> done) {
+    m_decode(std::move(bytes), kPreferredSampleRate, this,
+             [this, dataUrl, done = std::move(done)](DecodedAudio result) {
+                 if (result) {
+                     m_cachedUrl = dataUrl;
+                     m_cachedAudio = result.value();
+                 }
+                 done(result);
+             });
+}
+
 void SoundCues::playWarning60(double volume) {
     if (volume <= 0) {
         return;

@@ -31,6 +31,10 @@ public:
     void playPreset(double volume, const QString& preset, const QString& customDataUrl);
     // What the settings screen plays when a preset is chosen.
     void previewSound(double volume, const QString& preset, const QString& customDataUrl);
+    // Decodes an uploaded file before it is taken and hands the decoder's verdict to `done` (on this object's
+    // thread). A file that decodes becomes the cached custom sound under `dataUrl`, so its first playback
+    // needs no second decoding.
+    void loadCustom(const QString& dataUrl, QByteArray bytes, std::function<void(const DecodedAudio&)> done);
     void playWarning60(double volume);
     void playWarning30(double volume);
     void breakMelody(double volume);

@@ -11,22 +11,11 @@
 #include "ui/core/Palette.h"
 #include "ui/core/Rounding.h"
 #include "ui/core/views/Icons.h"
+#include "ui/core/views/QuietUpdates.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 
 namespace {
-void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) {
-        label->setText(text);
-    }
-}
-
-void setVisibleIfChanged(QWidget* widget, bool visible) {
-    if (widget->isVisibleTo(widget->parentWidget()) != visible) {
-        widget->setVisible(visible);
-    }
-}
-
 QLabel* makeLabel(QWidget* parent, int pixelSize, QFont::Weight weight, const QColor& colour,
                   bool mono = false) {
     auto* label = new QLabel(parent);

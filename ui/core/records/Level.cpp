@@ -35,6 +35,9 @@ LevelType levelTypeFromText(QStringView text) {
 
 Json Level::toJson() const {
     Json json = Json::object();
+    // A whole structure is written ten times a second for the projector: room for every member up front
+    // spares the copies of a growing member list.
+    json.get_ref<Json::object_t&>().reserve(7 + extra.size());
     json["id"] = id;
     if (type != LevelType::Unknown) {
         json["type"] = levelTypeText(type);
@@ -82,6 +85,7 @@ Level Level::fromJson(const Json& json) {
 
 Json levelsToJson(const Levels& levels) {
     Json json = Json::array();
+    json.get_ref<Json::array_t&>().reserve(levels.size());
     for (const Level& level : levels) {
         json.push_back(level.toJson());
     }

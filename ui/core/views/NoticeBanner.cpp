@@ -33,6 +33,8 @@ QString NoticeBanner::wording(const TextLookup& texts, const StoreNotice& notice
             return texts.text(u"notice.keptUnreadable").arg(notice.fileName, notice.keptName);
         case StoreNotice::Kind::CouldNotKeep:
             return texts.text(u"notice.couldNotKeep").arg(notice.fileName, notice.error);
+        case StoreNotice::Kind::ProjectorFailed:
+            return texts.text(u"notice.projectorFailed").arg(notice.error);
     }
     return {};
 }

@@ -1,0 +1,78 @@
+// The cash game: its clock in its states and its settings form.
+
+#include <QLineEdit>
+
+#include "src/app/windows/MainWindow.h"
+#include "tools/screens/Scenes.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/core/SettingsStore.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/players/PlayersStore.h"
+#include "ui/setup/views/CashSettingsForm.h"
+
+namespace {
+constexpr qint64 kMinute = 60'000;
+constexpr qint64 kHour = 60 * kMinute;
+
+void cashTable(SceneStage& stage, int players, int out) {
+    stage.context.settings->setGameMode(GameMode::Cash);
+    CashConfigPatch terms;
+    terms.smallBlind = 5;
+    terms.bigBlind = 10;
+    terms.minBuyIn = 1000;
+    terms.rake = 5;
+    stage.context.tournament->updateCashConfig(terms);
+    static const char* names[] = {"Олег Коваль", "Ірина Мельник", "Sergey", "Андрей Б.",
+                                  "Max Rudenko", "Дмитро",        "Alina",  "Віктор П."};
+    PlayersStore& roster = *stage.context.players;
+    for (int i = 0; i < players; ++i) {
+        const QString id = roster.addPlayer(QString::fromUtf8(names[i % 8]));
+        if (i < out) {
+            roster.eliminatePlayer(id);
+        }
+    }
+}
+
+// The session running after `elapsedMs` of play.
+void runSession(SceneStage& stage, qint64 elapsedMs) {
+    TimerState state;
+    state.isRunning = true;
+    state.startedAt = stage.clock.steadyMs();
+    state.totalElapsedBeforePause = elapsedMs;
+    state.totalElapsedMs = elapsedMs;
+    state.tournamentStartedAt = stage.clock.nowMs() - elapsedMs;
+    stage.context.timer->replaceState(state);
+}
+
+const SceneRegistration cashScenes{
+    {QStringLiteral("cash-clock-fresh"),
+     [](SceneStage& stage) { stage.context.settings->setGameMode(GameMode::Cash); },
+     {}},
+    {QStringLiteral("cash-clock-running"),
+     [](SceneStage& stage) {
+         cashTable(stage, 8, 1);
+         // 1:23:45 played: 36:15 to the first break.
+         runSession(stage, kHour + 23 * kMinute + 45'000);
+     },
+     {}},
+    {QStringLiteral("cash-clock-on-break"),
+     [](SceneStage& stage) {
+         cashTable(stage, 7, 0);
+         runSession(stage, 2 * kHour + 5 * kMinute);
+     },
+     {}},
+    {QStringLiteral("cash-settings"), [](SceneStage& stage) { cashTable(stage, 0, 0); },
+     [](SceneStage& stage) { stage.showTab(QStringLiteral("blinds")); }},
+    {QStringLiteral("cash-settings-negative-break"), [](SceneStage& stage) { cashTable(stage, 0, 0); },
+     [](SceneStage& stage) {
+         stage.showTab(QStringLiteral("blinds"));
+         if (auto* form = qobject_cast<CashSettingsForm*>(stage.window->frame()->currentScreen())) {
+             // As if typed: the field keeps "-30" while focused, the store holds 0 and the notice says so.
+             QLineEdit* interval = form->field(CashField::BreakInterval);
+             interval->setFocus();
+             interval->setText(QStringLiteral("-30"));
+             Q_EMIT interval->textEdited(interval->text());
+         }
+     }},
+};
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+#include "ui/core/Json.h"
+#include "ui/core/records/Level.h"
+#include "ui/core/records/Payouts.h"
+#include "ui/core/records/TournamentConfig.h"
+
+// Everything the projector shows, sent whole ten times a second: the projector keeps no game state of its
+// own. Members are in the order they travel. Money and chips are whole numbers held as doubles, so that an
+// absurd hand-made figure cannot overflow on the way.
+struct ProjectorSnapshot {
+    QString gameMode = QStringLiteral("tournament");
+    int currentLevelIndex = 0;
+    qint64 timeRemainingMs = 0;
+    qint64 totalElapsedMs = 0;
+    bool isRunning = false;
+    QString tournamentName;
+    int totalEntries = 0;
+    int playersIn = 0;
+    double avgStack = 0;
+    double chipCount = 0;
+    double totalPot = 0;
+    // Until the first snapshot arrives the projector shows the hryvnia: it is the club's own currency.
+    QString currency = QStringLiteral("₴");
+    qint64 nextBreakMs = 0;
+    int lateRegistrationLevels = 0;
+    QString accentColor = QStringLiteral("green");
+    Levels levels;
+    bool prizesFinalized = false;
+    std::vector<FinalPayout> finalPayouts;
+    double clubFee = 0;
+    double netPool = 0;
+    bool registrationOpen = true;
+    double guarantee = 0;
+    int totalRebuys = 0;
+    int totalAddons = 0;
+    std::vector<RebuyType> rebuyTypes;
+    qint64 lateRegRemainingMs = 0;
+    double cashSmallBlind = 0;
+    double cashBigBlind = 0;
+    qint64 sessionElapsedMs = 0;
+    bool isOnBreak = false;
+    qint64 timeToNextBreakMs = 0;
+
+    bool isCash() const { return gameMode == QLatin1String("cash"); }
+    // The entry being played, or null when the index lies outside the structure.
+    const Level* currentLevel() const;
+    // The entry after it, or null.
+    const Level* nextLevel() const;
+
+    // Exactly the members above, in that order.
+    Json toJson() const;
+    // Missing or mistyped members keep the default snapshot's values.
+    static ProjectorSnapshot fromJson(const Json& json);
+
+    friend bool operator==(const ProjectorSnapshot&, const ProjectorSnapshot&) = default;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/projector/ProjectorContent.h"
+
+class ProjectorBackdrop;
+
+// The cash-game layout of the projector: one centred column (title, the break banner, the session time, the
+// blinds) over a bottom row of the players and the time to the next break. Only the parts whose texts
+// changed are repainted; the break banner pulses.
+class CashProjectorView final : public QWidget {
+    Q_OBJECT
+public:
+    CashProjectorView(ProjectorBackdrop& backdrop, QWidget* parent = nullptr);
+
+    void showSnapshot(const ProjectorSnapshot& snapshot);
+    const CashProjectorContent& content() const { return m_content; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Layout {
+        QRectF title;
+        QRectF banner;
+        QRectF session;
+        QRectF blinds;
+        QRectF bottom;
+    };
+    static Layout layoutFor(QSizeF designSize);
+    void updateDesignRect(const QRectF& rect);
+    double bannerOpacity() const;
+
+    ProjectorBackdrop& m_backdrop;
+    CashProjectorContent m_content;
+    QElapsedTimer m_clock;
+    QTimer m_pulse;
+};
