@@ -89,6 +89,14 @@ CashSettingsForm::CashSettingsForm(const AppContext& context, QWidget* parent)
     refresh();
 }
 
+CashSettingsForm::~CashSettingsForm() {
+    // A field that has the focus reports "editing finished" while the widgets are taken down, when this form
+    // is no longer whole: stop listening before that.
+    for (QLineEdit* input : m_fields) {
+        input->disconnect(this);
+    }
+}
+
 void CashSettingsForm::store(CashField field, const QString& text) {
     const CashFieldEdit edit = cashFieldEdit(field, text);
     m_context.tournament->updateCashConfig(edit.patch);

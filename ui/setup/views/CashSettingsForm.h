@@ -15,6 +15,7 @@ class CashSettingsForm final : public QFrame {
     Q_OBJECT
 public:
     explicit CashSettingsForm(const AppContext& context, QWidget* parent = nullptr);
+    ~CashSettingsForm() override;
 
     QLineEdit* field(CashField field) const { return m_fields[static_cast<std::size_t>(field)]; }
     ActionMessage* message() const { return m_message; }
