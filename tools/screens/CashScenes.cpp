@@ -33,17 +33,6 @@ void cashTable(SceneStage& stage, int players, int out) {
     }
 }
 
-// The session running after `elapsedMs` of play.
-void runSession(SceneStage& stage, qint64 elapsedMs) {
-    TimerState state;
-    state.isRunning = true;
-    state.startedAt = stage.clock.steadyMs();
-    state.totalElapsedBeforePause = elapsedMs;
-    state.totalElapsedMs = elapsedMs;
-    state.tournamentStartedAt = stage.clock.nowMs() - elapsedMs;
-    stage.context.timer->replaceState(state);
-}
-
 const SceneRegistration cashScenes{
     {QStringLiteral("cash-clock-fresh"),
      [](SceneStage& stage) { stage.context.settings->setGameMode(GameMode::Cash); },
@@ -52,13 +41,13 @@ const SceneRegistration cashScenes{
      [](SceneStage& stage) {
          cashTable(stage, 8, 1);
          // 1:23:45 played: 36:15 to the first break.
-         runSession(stage, kHour + 23 * kMinute + 45'000);
+         stage.runClockAt(0, 0, kHour + 23 * kMinute + 45'000);
      },
      {}},
     {QStringLiteral("cash-clock-on-break"),
      [](SceneStage& stage) {
          cashTable(stage, 7, 0);
-         runSession(stage, 2 * kHour + 5 * kMinute);
+         stage.runClockAt(0, 0, 2 * kHour + 5 * kMinute);
      },
      {}},
     {QStringLiteral("cash-settings"), [](SceneStage& stage) { cashTable(stage, 0, 0); },

@@ -20,43 +20,30 @@ void seedPlayers(SceneStage& stage, int count) {
     }
 }
 
-// The clock running on entry `index` with `remainingMs` left, after `elapsedMs` of play.
-void runAt(SceneStage& stage, int index, qint64 remainingMs, qint64 elapsedMs) {
-    TimerState state;
-    state.isRunning = true;
-    state.currentLevelIndex = index;
-    state.timeRemainingMs = remainingMs;
-    state.startedAt = stage.clock.steadyMs();
-    state.totalElapsedBeforePause = elapsedMs;
-    state.totalElapsedMs = elapsedMs;
-    state.tournamentStartedAt = stage.clock.nowMs() - elapsedMs;
-    stage.context.timer->replaceState(state);
-}
-
 const SceneRegistration clockScenes{
     {QStringLiteral("clock-fresh"), [](SceneStage& stage) { seedPlayers(stage, 4); }, {}},
     {QStringLiteral("clock-running-14-59"),
      [](SceneStage& stage) {
          seedPlayers(stage, 9);
-         runAt(stage, 0, 899'000, 1'000);
+         stage.runClockAt(0, 899'000, 1'000);
      },
      {}},
     {QStringLiteral("clock-amber-45s"),
      [](SceneStage& stage) {
          seedPlayers(stage, 9);
-         runAt(stage, 6, 45'000, 92 * 60'000);
+         stage.runClockAt(6, 45'000, 92 * 60'000);
      },
      {}},
     {QStringLiteral("clock-red-25s"),
      [](SceneStage& stage) {
          seedPlayers(stage, 9);
-         runAt(stage, 8, 25'000, 131 * 60'000);
+         stage.runClockAt(8, 25'000, 131 * 60'000);
      },
      {}},
     {QStringLiteral("clock-break"),
      [](SceneStage& stage) {
          seedPlayers(stage, 9);
-         runAt(stage, 4, 7 * 60'000 + 12'000, 63 * 60'000);
+         stage.runClockAt(4, 7 * 60'000 + 12'000, 63 * 60'000);
      },
      {}},
     {QStringLiteral("clock-registration-close"),
@@ -70,7 +57,7 @@ const SceneRegistration clockScenes{
          marker.label = QStringLiteral("Закриття реєстрації");
          levels.insert(levels.begin() + 6, marker);
          stage.context.tournament->setLevels(levels);
-         runAt(stage, 6, 41'000, 78 * 60'000);
+         stage.runClockAt(6, 41'000, 78 * 60'000);
      },
      {}},
     {QStringLiteral("clock-empty-structure"), [](SceneStage& stage) { stage.context.tournament->setLevels({}); },
