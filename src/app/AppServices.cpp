@@ -81,8 +81,8 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     bindPlayersStore(*m_players, *m_storage);
 
     m_database = std::make_unique<DatabaseStore>(*m_dispatcher, *clock, m_notices.get());
-    m_history = std::make_unique<HistoryStore>(*m_dispatcher, m_notices.get());
-    m_staff = std::make_unique<StaffStore>(*m_dispatcher, m_notices.get());
+    m_history = std::make_unique<HistoryStore>(*m_dispatcher, *clock, m_notices.get());
+    m_staff = std::make_unique<StaffStore>(*m_dispatcher, *clock, m_notices.get());
 
     // The clock's loop belongs to the application, not to a screen: a level that runs out while the operator
     // is on another tab still advances, and its cues still sound.

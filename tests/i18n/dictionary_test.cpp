@@ -67,7 +67,7 @@ const struct {
      "dailyRate notes search noStaff noStaffHint activeShifts startShift endShift endShiftDialog "
      "shiftHistory "
      "noShifts totalShifts totalHours totalEarned lastShift onShift paymentType hourly daily hoursWorked "
-     "autoFromTimer manualInput calculatedPay staffOnGame"},
+     "autoFromTimer manualInput calculatedPay staffOnGame negativeHours stillLoading"},
     {"common", "save cancel delete close all amount comment nothingFound replace"},
     {"icm", "hint prizePool prizePlaces totalChips distributed clubRemainder"},
     {"reports", "week month period allTime allTimeLabel noGames games playersMetric months"},
@@ -98,17 +98,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 337);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 337)
+    ASSERT_EQ(expected.size(), 339);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 339)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 337u);
+        EXPECT_EQ(dictionary->size(), 339u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 337u);
+        EXPECT_EQ(reachable, 339u);
     }
 }
 

@@ -316,6 +316,8 @@ const Dictionary& englishDictionary() {
              {u"manualInput"_s, u"Enter manually"_s},
              {u"calculatedPay"_s, u"Payable"_s},
              {u"staffOnGame"_s, u"Staff on game"_s},
+             {u"negativeHours"_s, u"Hours cannot be below zero"_s},
+             {u"stillLoading"_s, u"Staff are still loading; try again in a moment."_s},
          }},
         {u"common"_s,
          {

@@ -316,6 +316,8 @@ const Dictionary& russianDictionary() {
              {u"manualInput"_s, u"Ввести вручную"_s},
              {u"calculatedPay"_s, u"К выплате"_s},
              {u"staffOnGame"_s, u"Персонал на игре"_s},
+             {u"negativeHours"_s, u"Часы не могут быть меньше нуля"_s},
+             {u"stillLoading"_s, u"Персонал ещё загружается; попробуйте через минуту."_s},
          }},
         {u"common"_s,
          {

@@ -1,15 +1,30 @@
 #include "ui/records/HistoryStore.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "ui/core/Clock.h"
+#include "ui/records/SessionFigures.h"
+
+namespace {
+const Clock& systemClock() {
+    static const SystemClock clock;
+    return clock;
+}
+}  // namespace
+
 HistoryStore::HistoryStore(HostCommands& host, StoreNotices* notices, QObject* parent)
+    : HistoryStore(host, systemClock(), notices, parent) {}
+
+HistoryStore::HistoryStore(HostCommands& host, const Clock& clock, StoreNotices* notices, QObject* parent)
     : FileBackedStore(
           host,
           FileBackedStoreFiles{QStringLiteral("load_game_history"), QStringLiteral("save_game_history"),
                                QStringLiteral("game-history.json"),
                                QStringLiteral("Failed to load game history:")},
-          notices, parent) {}
+          notices, parent),
+      m_clock(clock) {}
 
 HistoryState HistoryStore::stateFromJson(const Json& content) {
     HistoryState state;
@@ -62,4 +77,44 @@ void HistoryStore::applyLoadedJson(const Json& content) {
 
 Json HistoryStore::contentJson() const {
     return stateToJson(m_state);
+}
+
+const Session* HistoryStore::findSession(const QString& id) const {
+    const auto it = std::find_if(m_state.sessions.begin(), m_state.sessions.end(),
+                                 [&](const Session& session) { return session.id == id; });
+    return it == m_state.sessions.end() ? nullptr : &*it;
+}
+
+bool HistoryStore::addSession(Session session) {
+    HistoryState next = m_state;
+    next.sessions.insert(next.sessions.begin(), std::move(session));
+    return replaceContent(std::move(next), "addSession");
+}
+
+bool HistoryStore::deleteSession(const QString& sessionId) {
+    HistoryState next = m_state;
+    std::erase_if(next.sessions, [&](const Session& session) { return session.id == sessionId; });
+    return replaceContent(std::move(next), "deleteSession");
+}
+
+bool HistoryStore::setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method) {
+    HistoryState next = m_state;
+    for (Session& session : next.sessions) {
+        if (session.id == sessionId) {
+            session = withPlayerPayment(std::move(session), playerId, method, m_clock.nowMs());
+            break;
+        }
+    }
+    return replaceContent(std::move(next), "setPlayerPayment");
+}
+
+bool HistoryStore::updateNotes(const QString& sessionId, const QString& notes) {
+    HistoryState next = m_state;
+    for (Session& session : next.sessions) {
+        if (session.id == sessionId) {
+            session.notes = notes;
+            break;
+        }
+    }
+    return replaceContent(std::move(next), "updateNotes");
 }

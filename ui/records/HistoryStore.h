@@ -6,6 +6,7 @@
 #include "ui/core/Json.h"
 #include "ui/records/records/Session.h"
 
+class Clock;
 class HostCommands;
 class StoreNotices;
 
@@ -17,13 +18,30 @@ struct HistoryState {
     bool operator==(const HistoryState&) const = default;
 };
 
-// The club's book of finished tournaments, kept whole in one file by the host.
+// The club's book of finished tournaments, kept whole in one file by the host. Every change is saved whole;
+// before the load has ended changes are refused (see FileBackedStore): each operation returns false then, so
+// the caller can tell the operator instead of losing the change.
 class HistoryStore : public FileBackedStore {
     Q_OBJECT
 public:
+    // `clock` stamps settlements; it must outlive the store. Without one, the system clock.
+    HistoryStore(HostCommands& host, const Clock& clock, StoreNotices* notices = nullptr,
+                 QObject* parent = nullptr);
     explicit HistoryStore(HostCommands& host, StoreNotices* notices = nullptr, QObject* parent = nullptr);
 
     const HistoryState& state() const { return m_state; }
+    // nullptr when no session has that id.
+    const Session* findSession(const QString& id) const;
+
+    // Puts a finished game at the front of the list.
+    bool addSession(Session session);
+    bool deleteSession(const QString& sessionId);
+    // Marks how that player of that session settled (None: not settled) and recomputes what the session
+    // still has outstanding.
+    bool setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method);
+    bool updateNotes(const QString& sessionId, const QString& notes);
+    // An id that matches nothing leaves the list as it was; it is saved all the same, which also retries a
+    // save that failed before.
 
     // Reads the file's object; a missing or null `sessions` is an empty list. Throws std::runtime_error when
     // `sessions` is something else: such a file is not ours to overwrite, so the load must count as failed.
@@ -39,5 +57,6 @@ protected:
     Json contentJson() const override;
 
 private:
+    const Clock& m_clock;
     HistoryState m_state;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <vector>
 
 #include "ui/core/FileBackedStore.h"
 #include "ui/core/Json.h"
+#include "ui/records/StaffStatistics.h"
 #include "ui/records/records/Staff.h"
 
+class Clock;
 class HostCommands;
 class StoreNotices;
 
@@ -18,13 +22,56 @@ struct StaffState {
     bool operator==(const StaffState&) const = default;
 };
 
-// The club's staff and their work shifts, kept whole in one file by the host.
+// The fields of a member that an edit may replace; unset fields stay as they are.
+struct StaffMemberPatch {
+    std::optional<QString> name;
+    std::optional<StaffRole> role;
+    std::optional<QString> phone;
+    std::optional<PaymentType> paymentType;
+    std::optional<double> rate;
+    std::optional<QString> notes;
+};
+
+// The club's staff and their work shifts, kept whole in one file by the host. Every change is saved whole;
+// before the load has ended changes are refused (see FileBackedStore).
 class StaffStore : public FileBackedStore {
     Q_OBJECT
 public:
+    // `clock` stamps new members and shifts; it must outlive the store. Without one, the system clock.
+    StaffStore(HostCommands& host, const Clock& clock, StoreNotices* notices = nullptr,
+               QObject* parent = nullptr);
     explicit StaffStore(HostCommands& host, StoreNotices* notices = nullptr, QObject* parent = nullptr);
 
     const StaffState& state() const { return m_state; }
+    // nullptr when nothing has that id.
+    const StaffMember* findStaff(const QString& id) const;
+    const Shift* findShift(const QString& id) const;
+
+    // Appends a new member (trimming is the caller's); returns it. Refused before the load has ended: the
+    // returned record then has an empty id.
+    StaffMember addStaff(const QString& name, StaffRole role, const QString& phone = {},
+                         PaymentType paymentType = PaymentType::Hourly, double rate = 0,
+                         const QString& notes = {});
+    void updateStaff(const QString& id, const StaffMemberPatch& patch);
+    // Removes the member and every shift of theirs, an open one included (without closing it).
+    void removeStaff(const QString& id);
+
+    // Opens a shift for the member with their current role and payment type; returns it. Nothing happens
+    // (nullopt, nothing saved) when the member does not exist. The store does not stop a second open shift:
+    // the page offers Start only to members off shift.
+    std::optional<Shift> startShift(const QString& staffId, const QString& tournamentName);
+    // Closes the open shift and fixes its pay (see closeShift()). A closed shift is never closed again, and
+    // hours that are negative or not a number are refused: both return false and change nothing. An id that
+    // matches nothing also changes nothing, but the store is still saved.
+    bool endShift(const QString& shiftId, std::optional<double> hours = std::nullopt,
+                  std::optional<QString> notes = std::nullopt);
+    // Closes every open shift from the clock in one change (one save), as finishing a game does; returns the
+    // closed shifts in list order.
+    std::vector<Shift> endOpenShifts();
+
+    std::vector<Shift> getActiveShifts() const;
+    std::vector<Shift> getStaffShifts(const QString& staffId) const;
+    StaffStats getStaffStats(const QString& staffId) const;
 
     // Reads the file's object, completing members stored in the older pay format; a missing or null list is
     // empty. Throws std::runtime_error when `staff` or `shifts` is something else: such a file is not ours to
@@ -41,5 +88,8 @@ protected:
     Json contentJson() const override;
 
 private:
+    double currentRate(const QString& staffId) const;
+
+    const Clock& m_clock;
     StaffState m_state;
 };

@@ -9,6 +9,8 @@
 #include "ui/players/views/PlayersPage.h"
 #include "ui/prizes/views/PrizesPage.h"
 #include "ui/records/views/DatabasePage.h"
+#include "ui/records/views/HistoryPage.h"
+#include "ui/records/views/StaffPage.h"
 #include "ui/settings/views/SettingsScreen.h"
 #include "ui/setup/views/CashSettingsForm.h"
 #include "ui/setup/views/SetupPage.h"
@@ -30,8 +32,14 @@ QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* 
     if (tabId == QStringLiteral("prizes") && tournament) {
         return new PrizesPage(context, parent);
     }
+    if (tabId == QStringLiteral("history") && tournament) {
+        return new HistoryPage(context, parent);
+    }
     if (tabId == QStringLiteral("database")) {
         return new DatabasePage(context, parent);
+    }
+    if (tabId == QStringLiteral("staff")) {
+        return new StaffPage(context, parent);
     }
     // The roster serves the cash game too.
     if (tabId == QStringLiteral("players")) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/records/StaffStore.h"
+#include "ui/records/records/Staff.h"
+
+// What the add / edit form of a staff member holds, as typed.
+struct StaffFormValues {
+    QString name;
+    StaffRole role = StaffRole::Dealer;
+    QString phone;
+    PaymentType paymentType = PaymentType::Hourly;
+    QString rate;  // read as a decimal number; 0 when it is not one
+    QString notes;
+
+    bool operator==(const StaffFormValues&) const = default;
+};
+
+// The form of an existing member, filled with the current values.
+StaffFormValues staffFormValuesOf(const StaffMember& member);
+// A new member needs a name that is not blank.
+bool canAddStaff(const StaffFormValues& typed);
+// The rate as the form reads it: the leading decimal number, 0 when there is none.
+double typedRate(const StaffFormValues& typed);
+// The edit to store: texts trimmed; a blank name keeps `currentName`.
+StaffMemberPatch staffEditPatch(const StaffFormValues& typed, const QString& currentName);

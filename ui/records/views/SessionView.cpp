@@ -1,0 +1,185 @@
+#include "ui/records/views/SessionView.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/core/views/Button.h"
+#include "ui/core/views/ScrollingColumn.h"
+#include "ui/i18n/TextLookup.h"
+#include "ui/records/HistoryStore.h"
+#include "ui/records/SessionFigures.h"
+#include "ui/records/views/FinancialSummaryCard.h"
+#include "ui/records/views/PayoutTableCard.h"
+#include "ui/records/views/SessionNotesCard.h"
+#include "ui/records/views/SessionResultsCard.h"
+#include "ui/records/views/SessionStaffCard.h"
+#include "ui/records/views/SessionTitleCard.h"
+#include "ui/records/views/SettlementPanel.h"
+
+namespace {
+constexpr int kMaxColumnWidth = 1100;
+}  // namespace
+
+SessionView::SessionView(const AppContext& context, QWidget* parent) : QFrame(parent), m_context(context) {
+    setObjectName(QStringLiteral("sessionView"));
+    const ScrollingColumn scrolling =
+        addScrollingCentredColumn(this, QStringLiteral("session"), kMaxColumnWidth, QMargins(28, 20, 28, 32));
+    m_scroll = scrolling.scroll;
+    QVBoxLayout* column = scrolling.column;
+    column->setSpacing(16);
+    QWidget* box = column->parentWidget();
+    const TextLookup& texts = *context.texts;
+
+    column->addWidget(buildTopRow(box));
+    m_title = new SessionTitleCard(texts, box);
+    column->addWidget(m_title);
+    m_settlement = new SettlementPanel(texts, box);
+    column->addWidget(m_settlement);
+    auto* money = new QHBoxLayout;
+    money->setSpacing(16);
+    m_summary = new FinancialSummaryCard(texts, box);
+    m_payouts = new PayoutTableCard(texts, box);
+    money->addWidget(m_summary, 1);
+    money->addWidget(m_payouts, 1);
+    column->addLayout(money);
+    m_results = new SessionResultsCard(texts, box);
+    column->addWidget(m_results);
+    m_staff = new SessionStaffCard(texts, box);
+    column->addWidget(m_staff);
+    m_notes = new SessionNotesCard(texts, box);
+    column->addWidget(m_notes);
+    m_delete =
+        new Button(texts.text(u"history.deleteSession"), Button::Variant::Danger, Button::Size::Medium, box);
+    m_delete->setObjectName(QStringLiteral("deleteSessionButton"));
+    m_delete->setIconName(QStringLiteral("trash"));
+    column->addWidget(m_delete, 0, Qt::AlignLeft);
+    column->addStretch(1);
+
+    // Escape leads back as the button does (an open dialog takes Escape for itself first).
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(escape);
+    connect(escape, &QAction::triggered, this, &SessionView::backRequested);
+    connect(m_back, &Button::clicked, this, [this] {
+        commitNotes();
+        Q_EMIT backRequested();
+    });
+    connect(m_delete, &Button::clicked, this, &SessionView::openDeleteConfirm);
+    connect(m_results, &SessionResultsCard::paymentPressed, this, &SessionView::pressPayment);
+    connect(m_notes, &SessionNotesCard::notesEdited, this,
+            [this](const QString& notes) { m_context.history->updateNotes(m_sessionId, notes); });
+    connect(context.history, &HistoryStore::changed, this, &SessionView::refresh);
+}
+
+QWidget* SessionView::buildTopRow(QWidget* parent) {
+    auto* top = new QWidget(parent);
+    auto* row = new QHBoxLayout(top);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    m_back =
+        new Button(m_context.texts->text(u"history.back"), Button::Variant::Ghost, Button::Size::Small, top);
+    m_back->setObjectName(QStringLiteral("sessionBackButton"));
+    m_back->setIconName(QStringLiteral("chevron-left"));
+    row->addWidget(m_back);
+    row->addStretch(1);
+    m_actions = new QHBoxLayout;
+    m_actions->setSpacing(10);
+    row->addLayout(m_actions);
+    return top;
+}
+
+void SessionView::showSession(const QString& sessionId) {
+    const Session* session = m_context.history->findSession(sessionId);
+    if (session == nullptr) {
+        m_sessionId.clear();
+        Q_EMIT sessionGone();
+        return;
+    }
+    if (sessionId != m_sessionId) {
+        m_scroll->verticalScrollBar()->setValue(0);
+    }
+    m_sessionId = sessionId;
+    m_notes->openNotes(session->notes);
+    showCards(*session);
+}
+
+void SessionView::refresh() {
+    if (m_sessionId.isEmpty()) {
+        return;
+    }
+    const Session* session = m_context.history->findSession(m_sessionId);
+    if (session == nullptr) {
+        if (m_deleteConfirm) {
+            Q_EMIT m_deleteConfirm->closeRequested();
+        }
+        m_sessionId.clear();
+        Q_EMIT sessionGone();
+        return;
+    }
+    // What is being typed stays as it is; only the stored notes it is compared with follow the store.
+    m_notes->setStoredNotes(session->notes);
+    showCards(*session);
+}
+
+void SessionView::showCards(const Session& session) {
+    m_title->showSession(session);
+    m_settlement->showSession(session);
+    m_summary->showSession(session);
+    m_payouts->showSession(session);
+    m_payouts->setVisible(!session.finalPayouts.empty());
+    m_results->showSession(session);
+    m_staff->showSession(session);
+    m_staff->setVisible(!session.staffRecords.empty());
+}
+
+void SessionView::pressPayment(const QString& playerId, PaymentMethod pressed) {
+    const Session* session = m_context.history->findSession(m_sessionId);
+    if (session == nullptr) {
+        return;
+    }
+    const auto entry =
+        std::find_if(session->players.begin(), session->players.end(),
+                     [&](const SessionPlayer& player) { return player.player.id == playerId; });
+    if (entry == session->players.end()) {
+        return;
+    }
+    m_context.history->setPlayerPayment(m_sessionId, playerId,
+                                        toggledPaymentMethod(entry->player.paymentMethod, pressed));
+}
+
+void SessionView::commitNotes() {
+    if (!m_sessionId.isEmpty()) {
+        m_notes->commit();
+    }
+}
+
+void SessionView::hideEvent(QHideEvent* event) {
+    commitNotes();
+    QFrame::hideEvent(event);
+}
+
+void SessionView::openDeleteConfirm() {
+    const Session* session = m_context.history->findSession(m_sessionId);
+    if (session == nullptr || m_deleteConfirm) {
+        return;
+    }
+    m_deleteConfirm = new DeleteSessionConfirm(this, *m_context.texts, m_sessionId,
+                                               session->config.name + QStringLiteral(" · ") + session->date);
+    DeleteSessionConfirm* confirm = m_deleteConfirm;
+    connect(confirm, &DeleteSessionConfirm::deleteConfirmed, this, [this](const QString& id) {
+        // The view follows the store and says sessionGone() by itself.
+        m_context.history->deleteSession(id);
+    });
+    connect(confirm, &Modal::closeRequested, this, [this, confirm] {
+        m_deleteConfirm.clear();
+        confirm->hide();
+        confirm->deleteLater();
+    });
+    confirm->open();
+    confirm->cancelButton()->setFocus(Qt::OtherFocusReason);
+}
