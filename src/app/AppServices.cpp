@@ -27,6 +27,7 @@
 #include "ui/players/PlayersStore.h"
 #include "ui/projector/ProjectorSync.h"
 #include "ui/records/DatabaseStore.h"
+#include "ui/records/GameFinisher.h"
 #include "ui/records/HistoryStore.h"
 #include "ui/records/StaffStore.h"
 
@@ -83,6 +84,8 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_database = std::make_unique<DatabaseStore>(*m_dispatcher, *clock, m_notices.get());
     m_history = std::make_unique<HistoryStore>(*m_dispatcher, *clock, m_notices.get());
     m_staff = std::make_unique<StaffStore>(*m_dispatcher, *clock, m_notices.get());
+    m_finisher = std::make_unique<GameFinisher>(
+        GameFinisher::Stores{*m_history, *m_staff, *m_database, *m_players, *m_tournament, *m_timer}, *clock);
 
     // The clock's loop belongs to the application, not to a screen: a level that runs out while the operator
     // is on another tab still advances, and its cues still sound.
@@ -141,6 +144,7 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_context.database = m_database.get();
     m_context.history = m_history.get();
     m_context.staff = m_staff.get();
+    m_context.finisher = m_finisher.get();
     m_context.clockController = m_clockController.get();
     m_context.cashController = m_cashController.get();
     m_context.notices = m_notices.get();
@@ -167,6 +171,13 @@ void AppServices::start() {
     }
     m_audio->start(m_audioPlatform ? m_audioPlatform() : nullptr);
 
+    GameFinisher* finisher = m_finisher.get();
+    for (FileBackedStore* store : {static_cast<FileBackedStore*>(m_database.get()),
+                                   static_cast<FileBackedStore*>(m_history.get()),
+                                   static_cast<FileBackedStore*>(m_staff.get())}) {
+        QObject::connect(store, &FileBackedStore::loadEnded, finisher,
+                         [finisher] { finisher->recoverInterruptedFinish(); });
+    }
     m_database->loadFromDisk();
     m_history->loadFromDisk();
     m_staff->loadFromDisk();

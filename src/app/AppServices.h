@@ -22,6 +22,7 @@ class PlayersStore;
 class DatabaseStore;
 class HistoryStore;
 class StaffStore;
+class GameFinisher;
 class TournamentClockController;
 class CashClockController;
 class ClockLoop;
@@ -56,7 +57,8 @@ public:
     // What the first frame does not need, called right after it: brings up the audio platform (output device,
     // voice engine, decoder; cues and phrases asked for before are played then), then loads the three record
     // files and the stored projector background (asynchronously; nothing waits). The stores refuse to save
-    // until their load has ended. Once only.
+    // until their load has ended; once all three have, a finish that a crash interrupted is completed. Once
+    // only.
     void start();
 
     // The context handed to the frame and the screens; `theme` is filled by the window that owns one.
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<DatabaseStore> m_database;
     std::unique_ptr<HistoryStore> m_history;
     std::unique_ptr<StaffStore> m_staff;
+    std::unique_ptr<GameFinisher> m_finisher;
     std::unique_ptr<TournamentClockController> m_clockController;
     std::unique_ptr<ClockLoop> m_clockLoop;
     std::unique_ptr<CashClockController> m_cashController;

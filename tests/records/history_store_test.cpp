@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "support/FakeClock.h"
 #include "support/FakeHostCommands.h"
@@ -156,6 +158,60 @@ TEST(HistoryStore, AFailedSaveIsNoticedKeepsTheChangeAndTheNextChangeSavesEveryt
     EXPECT_TRUE(saved["sessions"][0]["players"][1]["isPaid"].get<bool>())
         << "the earlier change is saved too";
     EXPECT_TRUE(history.notices.notices().empty()) << "a good save withdraws the notice";
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the event loop until the awaited save has answered (its text is made on a worker thread).
+bool waitForAnswer(const std::optional<Result<Json>>& answer) {
+    for (int i = 0; i < 400 && !answer; ++i) {
+        QTest::qWait(5);
+    }
+    return answer.has_value();
+}
+
+TEST(HistoryStore, AFinishedGameJoinsTheListOnlyOnceTheFileHoldsIt) {
+    struct Case {
+        const char* what;
+        Result<Json> keepAnswer;  // the unreadable file is set aside first
+        Result<Json> saveAnswer;
+        bool saved;
+    };
+    const std::vector<Case> cases = {
+        {"saved", Result<Json>::ok(Json()), Result<Json>::ok(Json()), true},
+        {"write failed", Result<Json>::ok(Json()), Result<Json>::fail(QStringLiteral("disk full")), false},
+        {"not set aside", Result<Json>::fail(QStringLiteral("read-only")), Result<Json>::ok(Json()), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeClock clock;
+        FakeHostCommands host;
+        HistoryStore store{host, clock};
+        host.reply(kLoad, Result<Json>::ok(Json(std::string("not json"))));
+        host.reply(QStringLiteral("keep_unreadable_file"), c.keepAnswer);
+        host.reply(kSave, c.saveAnswer);
+        LogCapture log;
+        store.loadFromDisk();
+        FakeHostCommands::settle();
+
+        std::optional<Result<Json>> answer;
+        ASSERT_TRUE(store.addSessionSaved(threePlayerSession("new"),
+                                          [&](const Result<Json>& result) { answer = result; }));
+        EXPECT_TRUE(store.state().sessions.empty()) << "not before the answer";
+        ASSERT_TRUE(waitForAnswer(answer));
+        EXPECT_EQ(answer->isOk(), c.saved);
+        EXPECT_EQ(store.state().sessions.size(), c.saved ? 1u : 0u);
+        EXPECT_FALSE(store.isAwaitingSave());
+        if (c.keepAnswer.isOk()) {
+            ASSERT_EQ(host.callsOf(kSave).size(), 1u);
+            EXPECT_EQ(Json::parse(host.callsOf(kSave)[0].args.at("data").get<std::string>())["sessions"][0]["id"],
+                      "new");
+        } else {
+            EXPECT_TRUE(host.callsOf(kSave).empty()) << "the unreadable file is never overwritten";
+        }
+    }
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(StaffStoreTest, AnUnknownShiftChangesNothingButTheStoreIsStillSaved) {
     EXPECT_EQ(saveCount(), saves + 1);
 }
 
-TEST_F(StaffStoreTest, EndingEveryOpenShiftAtOnceIsOneChangeAndOneSave) {
+TEST_F(StaffStoreTest, ShiftsClosedByAFinishedGameArePreviewedThenClosedAsRecordedOnce) {
     const QString dealer = addHourly("Дмитро", 150);
     const QString admin =
         store.addStaff(QStringLiteral("Анна"), StaffRole::Admin, {}, PaymentType::Daily, 800).id;
@@ -176,18 +176,30 @@ TEST_F(StaffStoreTest, EndingEveryOpenShiftAtOnceIsOneChangeAndOneSave) {
     const std::size_t saves = saveCount();
     QSignalSpy changed(&store, &FileBackedStore::changed);
 
-    const std::vector<Shift> closed = store.endOpenShifts();
+    const std::vector<Shift> closed = store.openShiftsClosedAt(clock.nowMs());
     ASSERT_EQ(closed.size(), 2u);
     EXPECT_EQ(closed[0].earnings, 300);
     EXPECT_EQ(closed[1].earnings, 800);
     EXPECT_EQ(closed[0].endedAt, clock.nowMs());
-    EXPECT_EQ(store.findShift(early)->endedAt, kStart + kHour) << "closed shifts are left alone";
+    EXPECT_EQ(store.getActiveShifts().size(), 2u) << "a preview changes nothing";
+    EXPECT_EQ(saveCount(), saves);
+
+    std::vector<StaffRecord> records;
+    for (const Shift& shift : closed) {
+        records.push_back({shift.staffId, {}, shift.role, shift.id, shift.startedAt, *shift.endedAt,
+                           shift.paymentType, 0, shift.earnings, Json::object()});
+    }
+    clock.advance(kHour);  // applied later, as after the history's answer: the recorded end holds
+    EXPECT_TRUE(store.closeRecordedShifts(records));
     EXPECT_TRUE(store.getActiveShifts().empty());
+    EXPECT_EQ(store.findShift(closed[0].id)->endedAt, closed[0].endedAt);
+    EXPECT_EQ(store.findShift(closed[1].id)->earnings, 800);
+    EXPECT_EQ(store.findShift(early)->endedAt, kStart + kHour) << "closed shifts are left alone";
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(saveCount(), saves + 1);
 
-    EXPECT_TRUE(store.endOpenShifts().empty());
-    EXPECT_EQ(saveCount(), saves + 1) << "nothing open, nothing saved";
+    EXPECT_FALSE(store.closeRecordedShifts(records)) << "a recovery that runs again closes nothing";
+    EXPECT_EQ(saveCount(), saves + 1);
 }
 
 TEST_F(StaffStoreTest, RemovingAMemberTakesAllTheirShiftsEvenAnOpenOne) {

@@ -12,6 +12,7 @@ class PlayersStore;
 class DatabaseStore;
 class HistoryStore;
 class StaffStore;
+class GameFinisher;
 class TournamentClockController;
 class CashClockController;
 class StoreNotices;
@@ -33,6 +34,8 @@ struct AppContext {
     DatabaseStore* database = nullptr;
     HistoryStore* history = nullptr;
     StaffStore* staff = nullptr;
+    // Records a finished tournament and clears the table.
+    GameFinisher* finisher = nullptr;
     // The tournament clock's handlers; its per-frame loop runs as long as the application, whatever tab shows.
     TournamentClockController* clockController = nullptr;
     // The cash game's clock handlers; its loop, like the tournament clock's, belongs to the application.

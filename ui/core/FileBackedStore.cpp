@@ -1,7 +1,11 @@
 #include "ui/core/FileBackedStore.h"
 
 #include <QDebug>
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
+#include <memory>
 #include <exception>
 #include <utility>
 
@@ -97,25 +101,72 @@ void FileBackedStore::commitChange() {
 }
 
 void FileBackedStore::saveContent(Json content) {
-    std::string text = toJsonText(std::move(content));
+    dispatchSave(toJsonText(std::move(content)), {});
+}
+
+namespace {
+// What the worker hands back: the text, or why it could not be made.
+struct ProducedText {
+    std::string text;
+    QString error;
+};
+}  // namespace
+
+void FileBackedStore::saveAwaited(std::function<std::string()> produceText, SaveDone done) {
+    auto promise = std::make_shared<QPromise<ProducedText>>();
+    auto* watcher = new QFutureWatcher<ProducedText>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, done = std::move(done)]() mutable {
+        ProducedText produced = watcher->future().takeResult();
+        watcher->deleteLater();
+        if (!produced.error.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, produced.error);
+            done(Result<Json>::fail(produced.error));
+            return;
+        }
+        dispatchSave(std::move(produced.text), std::move(done));
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    // The task owns its input; should the store go first, the watcher goes with it and nothing is sent.
+    QThreadPool::globalInstance()->start([promise, produceText = std::move(produceText)] {
+        ProducedText produced;
+        try {
+            produced.text = produceText();
+        } catch (const std::exception& e) {
+            produced.error = QString::fromUtf8(e.what());
+        }
+        promise->addResult(std::move(produced));
+        promise->finish();
+    });
+}
+
+void FileBackedStore::dispatchSave(std::string text, SaveDone done) {
     switch (m_keep) {
         case KeepStep::NotNeeded:
         case KeepStep::Done:
-            sendSave(text);
+            sendSave(std::move(text), std::move(done));
             return;
         case KeepStep::Needed:
             m_saveAfterKeep = std::move(text);
+            m_saveAfterKeepDone = std::move(done);
             keepUnreadableFile();
             return;
         case KeepStep::InProgress:
-            m_saveAfterKeep =
-                std::move(text);  // only the latest content matters: each save carries everything
+            // Only the latest content matters: each save carries everything.
+            m_saveAfterKeep = std::move(text);
+            if (done) {
+                m_saveAfterKeepDone = std::move(done);
+            }
             return;
-        case KeepStep::Failed:
-            qWarning().noquote() << QStringLiteral(
-                                        "Not saved: %1 could not be set aside, so it is not overwritten")
-                                        .arg(m_files.fileName);
+        case KeepStep::Failed: {
+            const QString reason =
+                QStringLiteral("%1 could not be set aside, so it is not overwritten").arg(m_files.fileName);
+            qWarning().noquote() << QStringLiteral("Not saved: ") + reason;
+            if (done) {
+                done(Result<Json>::fail(reason));
+            }
             return;
+        }
     }
 }
 
@@ -128,6 +179,7 @@ void FileBackedStore::keepUnreadableFile() {
             return;
         }
         std::optional<std::string> pending = std::exchange(self->m_saveAfterKeep, std::nullopt);
+        SaveDone pendingDone = std::exchange(self->m_saveAfterKeepDone, nullptr);
         if (!answer.isOk()) {
             self->m_keep = KeepStep::Failed;
             qWarning().noquote() << QStringLiteral(
@@ -136,6 +188,9 @@ void FileBackedStore::keepUnreadableFile() {
             // One notice per file: this one says all the load failure did, and more.
             self->withdrawNotice(StoreNotice::Kind::LoadFailed);
             self->addNotice({StoreNotice::Kind::CouldNotKeep, self->m_files.fileName, {}, answer.error()});
+            if (pendingDone) {
+                pendingDone(Result<Json>::fail(answer.error()));
+            }
             return;
         }
         self->m_keep = KeepStep::Done;
@@ -148,19 +203,23 @@ void FileBackedStore::keepUnreadableFile() {
                              {}});
         }
         if (pending) {
-            self->sendSave(*pending);
+            self->sendSave(std::move(*pending), std::move(pendingDone));
         }
     });
 }
 
-void FileBackedStore::sendSave(std::string text) {
+void FileBackedStore::sendSave(std::string text, SaveDone done) {
     QPointer<FileBackedStore> self(this);
-    m_host.invoke(m_files.saveCommand, Json{{"data", std::move(text)}}, [self](const Result<Json>& answer) {
-        if (!self) {
-            return;
-        }
-        self->reportSave(answer);
-    });
+    m_host.invoke(m_files.saveCommand, Json{{"data", std::move(text)}},
+                  [self, done = std::move(done)](const Result<Json>& answer) {
+                      if (!self) {
+                          return;
+                      }
+                      self->reportSave(answer);
+                      if (done) {
+                          done(answer);
+                      }
+                  });
 }
 
 void FileBackedStore::reportSave(const Result<Json>& answer) {

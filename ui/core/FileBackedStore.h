@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -78,13 +79,23 @@ protected:
     // After a failed load the unreadable file is set aside first.
     void saveContent(Json content);
 
+    // The host's answer to one save: ok, or why the file was not written.
+    using SaveDone = std::function<void(const Result<Json>&)>;
+    // A save whose answer the caller waits for, with the text made off the user interface's thread: a large
+    // file's JSON takes longer to write out than a frame lasts. `produceText` runs on a worker thread and
+    // must own everything it reads; `done` runs on this thread with the host's answer (never when the store
+    // is gone). Set-aside and failure notices work as for every save.
+    void saveAwaited(std::function<std::string()> produceText, SaveDone done);
+
 private:
     enum class KeepStep { NotNeeded, Needed, InProgress, Done, Failed };
 
     void finishLoad(const Json& answer);
     void failLoad(const QString& error);
+    // Routes a save through the set-aside step when that is due.
+    void dispatchSave(std::string text, SaveDone done);
     void keepUnreadableFile();
-    void sendSave(std::string text);
+    void sendSave(std::string text, SaveDone done);
     void reportSave(const Result<Json>& answer);
     // Tell the notices, when there are any, about this store's file.
     void addNotice(const StoreNotice& notice);
@@ -97,5 +108,7 @@ private:
     bool m_loaded = false;
     bool m_loadFailed = false;
     KeepStep m_keep = KeepStep::NotNeeded;
-    std::optional<std::string> m_saveAfterKeep;  // the latest content, waiting for the file to be set aside
+    // The latest content, waiting for the file to be set aside, and who waits for its answer.
+    std::optional<std::string> m_saveAfterKeep;
+    SaveDone m_saveAfterKeepDone;
 };

@@ -147,6 +147,25 @@ void DatabaseStore::addGameRecord(const QString& playerId, GameRecord record) {
     replaceContent(std::move(next), "addGameRecord");
 }
 
+bool DatabaseStore::addFinishedGameRecords(const std::vector<std::pair<QString, GameRecord>>& records) {
+    DatabaseState next = m_state;
+    bool addedAny = false;
+    for (const auto& [playerId, record] : records) {
+        const GameHistory::Records& existing = next.gameHistory.recordsOf(playerId);
+        const bool alreadyThere = std::any_of(existing.begin(), existing.end(), [&](const GameRecord& r) {
+            return r.date == record.date && r.tournamentName == record.tournamentName;
+        });
+        if (alreadyThere) {
+            continue;
+        }
+        GameRecord added = record;
+        added.id = newId();
+        next.gameHistory.append(playerId, std::move(added));
+        addedAny = true;
+    }
+    return addedAny && replaceContent(std::move(next), "addFinishedGameRecords");
+}
+
 void DatabaseStore::adjustRating(const QString& playerId, qint64 adjustment) {
     DatabaseState next = m_state;
     const auto it = std::find_if(next.dbPlayers.begin(), next.dbPlayers.end(),

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/core/FileBackedStore.h"
@@ -53,6 +54,10 @@ public:
     void removeDbPlayer(const QString& id);
     // Appends the record under a new id to the player's list; the player need not exist.
     void addGameRecord(const QString& playerId, GameRecord record);
+    // The game records of one finished game, by player id, appended in one change (one save). A player who
+    // already has a record of that game (same finish time and tournament) is skipped, so a finish completed
+    // again after a crash does not count twice. Returns whether anything was added.
+    bool addFinishedGameRecords(const std::vector<std::pair<QString, GameRecord>>& records);
     // Replaces (does not add to) the player's hand adjustment.
     void adjustRating(const QString& playerId, qint64 adjustment);
 

@@ -1,6 +1,8 @@
 #include "ui/records/HistoryStore.h"
 
+#include <QDebug>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -66,8 +68,32 @@ bool HistoryStore::replaceContent(HistoryState next, const char* operation) {
     if (!checkCanChange(operation)) {
         return false;
     }
+    if (m_awaitingSave) {
+        qWarning().noquote() << QStringLiteral("%1 refused: a finished game is being written to %2")
+                                    .arg(QString::fromLatin1(operation), files().fileName);
+        return false;
+    }
     m_state = std::move(next);
     commitChange();
+    return true;
+}
+
+bool HistoryStore::addSessionSaved(Session session, SaveDone done) {
+    if (!checkCanChange("addSessionSaved") || m_awaitingSave) {
+        return false;
+    }
+    m_awaitingSave = true;
+    auto next = std::make_shared<HistoryState>(m_state);
+    next->sessions.insert(next->sessions.begin(), std::move(session));
+    saveAwaited([next] { return toJsonText(stateToJson(*next)); },
+                [this, next, done = std::move(done)](const Result<Json>& answer) {
+                    m_awaitingSave = false;
+                    if (answer.isOk()) {
+                        m_state = std::move(*next);
+                        Q_EMIT changed();
+                    }
+                    done(answer);
+                });
     return true;
 }
 

@@ -35,6 +35,13 @@ public:
 
     // Puts a finished game at the front of the list.
     bool addSession(Session session);
+    // Puts a finished game at the front of the list once the file holds it: the content with the game is
+    // written first (its text made off this thread), and the list changes only when the host says it is
+    // saved; `done` hears the host's answer either way. While the answer is awaited every other change is
+    // refused, since it would be written without the game. False (and `done` is not called) when the store
+    // may not change now.
+    bool addSessionSaved(Session session, SaveDone done);
+    bool isAwaitingSave() const { return m_awaitingSave; }
     bool deleteSession(const QString& sessionId);
     // Marks how that player of that session settled (None: not settled) and recomputes what the session
     // still has outstanding.
@@ -59,4 +66,5 @@ protected:
 private:
     const Clock& m_clock;
     HistoryState m_state;
+    bool m_awaitingSave = false;
 };

@@ -156,20 +156,30 @@ bool StaffStore::endShift(const QString& shiftId, std::optional<double> hours, s
     return replaceContent(std::move(next), "endShift") && shift != nullptr;
 }
 
-std::vector<Shift> StaffStore::endOpenShifts() {
-    const qint64 now = m_clock.nowMs();
-    StaffState next = m_state;
+std::vector<Shift> StaffStore::openShiftsClosedAt(qint64 nowMs) const {
     std::vector<Shift> closed;
-    for (Shift& shift : next.shifts) {
+    for (const Shift& shift : m_state.shifts) {
         if (shift.isOpen()) {
-            shift = closeShift(shift, currentRate(shift.staffId), now);
-            closed.push_back(shift);
+            closed.push_back(closeShift(shift, currentRate(shift.staffId), nowMs));
         }
     }
-    if (closed.empty() || !replaceContent(std::move(next), "endOpenShifts")) {
-        return {};
-    }
     return closed;
+}
+
+bool StaffStore::closeRecordedShifts(const std::vector<StaffRecord>& records) {
+    StaffState next = m_state;
+    bool closedAny = false;
+    for (const StaffRecord& record : records) {
+        const auto shift = std::find_if(next.shifts.begin(), next.shifts.end(),
+                                        [&](const Shift& s) { return s.id == record.shiftId; });
+        if (shift == next.shifts.end() || !shift->isOpen()) {
+            continue;
+        }
+        shift->endedAt = record.endedAt;
+        shift->earnings = record.earnings;
+        closedAny = true;
+    }
+    return closedAny && replaceContent(std::move(next), "closeRecordedShifts");
 }
 
 std::vector<Shift> StaffStore::getActiveShifts() const {

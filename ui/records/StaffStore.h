@@ -7,6 +7,7 @@
 #include "ui/core/FileBackedStore.h"
 #include "ui/core/Json.h"
 #include "ui/records/StaffStatistics.h"
+#include "ui/records/records/Session.h"
 #include "ui/records/records/Staff.h"
 
 class Clock;
@@ -65,9 +66,13 @@ public:
     // matches nothing also changes nothing, but the store is still saved.
     bool endShift(const QString& shiftId, std::optional<double> hours = std::nullopt,
                   std::optional<QString> notes = std::nullopt);
-    // Closes every open shift from the clock in one change (one save), as finishing a game does; returns the
-    // closed shifts in list order.
-    std::vector<Shift> endOpenShifts();
+    // The open shifts as they would stand closed at `nowMs` from the clock, in list order; changes nothing.
+    // Finishing a game works them out before it writes the game down.
+    std::vector<Shift> openShiftsClosedAt(qint64 nowMs) const;
+    // Closes the shifts a finished game recorded, with the recorded end and pay, in one change (one save).
+    // Shifts already closed or gone are left alone, so applying the same records again changes nothing.
+    // Returns whether any shift was closed.
+    bool closeRecordedShifts(const std::vector<StaffRecord>& records);
 
     std::vector<Shift> getActiveShifts() const;
     std::vector<Shift> getStaffShifts(const QString& staffId) const;

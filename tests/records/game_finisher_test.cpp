@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/FakeClock.h"
+#include "support/FakeHostCommands.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/players/PlayersStore.h"
+#include "ui/records/DatabaseStore.h"
+#include "ui/records/GameFinisher.h"
+#include "ui/records/HistoryStore.h"
+#include "ui/records/SessionBuilding.h"
+#include "ui/records/StaffStore.h"
+
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+const QString kSaveHistory = QStringLiteral("save_game_history");
+const QString kSaveStaff = QStringLiteral("save_staff_database");
+const QString kSavePlayers = QStringLiteral("save_player_database");
+
+// A running game of three (one already out, one linked to the database) with one dealer on shift, over
+// record stores whose host the test drives.
+class GameFinisherTest : public ::testing::Test {
+protected:
+    GameFinisherTest() {
+        loadRecords(Json::object(), Json::object(), Json::object());
+        host.reply(kSaveStaff, Result<Json>::ok(Json()));
+        host.reply(kSavePlayers, Result<Json>::ok(Json()));
+
+        tournament.updateConfig({.name = QStringLiteral("Пятница"), .buyIn = 100.0});
+        dealer = staff.addStaff(QStringLiteral("Дмитро"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id;
+        staff.startShift(dealer, QStringLiteral("Пятница"));
+        alice = players.addPlayer(QStringLiteral("Alice"), QStringLiteral("db-alice"));
+        bob = players.addPlayer(QStringLiteral("Bob"));
+        carol = players.addPlayer(QStringLiteral("Carol"));
+        timer.startTimer(20 * kMinute);
+        clock.advance(90 * kMinute);
+        players.eliminatePlayer(carol);  // third
+        timer.pauseTimer();
+        FakeHostCommands::settle();
+    }
+
+    void loadRecords(const Json& historyFile, const Json& staffFile, const Json& databaseFile) {
+        host.reply(QStringLiteral("load_game_history"), Result<Json>::ok(Json(historyFile.dump())));
+        host.reply(QStringLiteral("load_staff_database"), Result<Json>::ok(Json(staffFile.dump())));
+        host.reply(QStringLiteral("load_player_database"), Result<Json>::ok(Json(databaseFile.dump())));
+        historyStore.loadFromDisk();
+        staff.loadFromDisk();
+        database.loadFromDisk();
+        FakeHostCommands::settle();
+    }
+
+    // Waits for the finisher's answer: the history's text is made on a worker thread.
+    void waitUntilIdle() {
+        for (int i = 0; i < 400 && finisher.isBusy(); ++i) {
+            QTest::qWait(5);
+        }
+        ASSERT_FALSE(finisher.isBusy());
+    }
+
+    FakeClock clock;
+    FakeHostCommands host;
+    TournamentStore tournament{clock};
+    TimerStore timer{clock};
+    PlayersStore players{clock};
+    HistoryStore historyStore{host, clock};
+    StaffStore staff{host, clock};
+    DatabaseStore database{host, clock};
+    GameFinisher finisher{{historyStore, staff, database, players, tournament, timer}, clock};
+    QString dealer, alice, bob, carol;
+};
+
+TEST_F(GameFinisherTest, AFailedHistorySaveChangesNothingAndTheOperatorMayTryAgain) {
+    host.reply(kSaveHistory, Result<Json>::fail(QStringLiteral("History data too large")));
+    const PlayersState roster = players.state();
+    const TimerState clockBefore = timer.state();
+    const std::size_t callsBefore = host.calls().size();
+    QSignalSpy failed(&finisher, &GameFinisher::failed);
+
+    ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}));
+    EXPECT_TRUE(finisher.isBusy());
+    EXPECT_FALSE(finisher.finish({{alice, 2}, {bob, 1}})) << "one finish at a time";
+    waitUntilIdle();
+    FakeHostCommands::settle();
+
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toString(), "History data too large");
+    EXPECT_EQ(players.state(), roster);
+    EXPECT_EQ(timer.state(), clockBefore);
+    EXPECT_EQ(staff.getActiveShifts().size(), 1u);
+    EXPECT_TRUE(historyStore.state().sessions.empty());
+    EXPECT_TRUE(database.state().gameHistory.isEmpty());
+    ASSERT_EQ(host.calls().size(), callsBefore + 1) << "nothing but the history was written";
+
+    // The disk has room again: the same press finishes the game.
+    tournament.setFinalPayouts({{1, 777, Json::object()}, {2, 123, Json::object()}});
+    tournament.finalizePrizes();
+    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    QSignalSpy finished(&finisher, &GameFinisher::finished);
+    ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}));
+    waitUntilIdle();
+    FakeHostCommands::settle();
+    ASSERT_EQ(finished.count(), 1);
+
+    ASSERT_EQ(historyStore.state().sessions.size(), 1u);
+    const Session& session = historyStore.state().sessions.front();
+    EXPECT_EQ(session.players[0].player.finishPosition, 2);
+    EXPECT_EQ(session.players[1].totalWon, 777) << "the finalised amounts, edited by hand";
+    EXPECT_EQ(session.players[2].player.finishPosition, 3);
+    ASSERT_EQ(session.staffRecords.size(), 1u);
+    EXPECT_EQ(session.staffRecords[0].earnings, 225);  // 1.5 h × 150
+
+    EXPECT_TRUE(players.state().players.empty());
+    EXPECT_EQ(timer.state().currentLevelIndex, 0);
+    EXPECT_EQ(timer.state().totalElapsedMs, 0);
+    EXPECT_FALSE(timer.state().tournamentStartedAt.has_value());
+    EXPECT_FALSE(tournament.state().payoutFinalization.isFinalized);
+    EXPECT_EQ(tournament.state().payoutFinalization.finalPayouts.size(), 2u) << "the amounts stay stored";
+    EXPECT_TRUE(staff.getActiveShifts().empty());
+    EXPECT_EQ(staff.findShift(session.staffRecords[0].shiftId)->earnings, 225);
+    ASSERT_EQ(database.state().gameHistory.recordsOf(QStringLiteral("db-alice")).size(), 1u);
+    EXPECT_EQ(database.state().gameHistory.recordsOf(QStringLiteral("db-alice"))[0].ratingPoints, 8);
+
+    // The writes follow the history's answer, in the order of the steps.
+    const int history = host.indexOf(kSaveHistory, 1);
+    const int staffSave = host.indexOf(kSaveStaff, 2);  // after adding the dealer and opening the shift
+    const int databaseSave = host.indexOf(kSavePlayers, 0);
+    EXPECT_LT(history, staffSave);
+    EXPECT_LT(staffSave, databaseSave);
+}
+
+TEST_F(GameFinisherTest, WhileTheGameIsBeingWrittenTheHistoryTakesNoOtherChange) {
+    ASSERT_TRUE(finisher.finish({{alice, 1}, {bob, 2}}));
+    EXPECT_TRUE(historyStore.isAwaitingSave());
+    EXPECT_FALSE(historyStore.addSession(Session{})) << "it would be written without the game";
+    EXPECT_FALSE(finisher.recoverInterruptedFinish());
+    for (int i = 0; i < 400 && host.callsOf(kSaveHistory).empty(); ++i) {
+        QTest::qWait(5);
+    }
+    ASSERT_EQ(host.callsOf(kSaveHistory).size(), 1u);
+    EXPECT_EQ(players.state().players.size(), 3u) << "nothing changes before the answer";
+
+    host.answer(static_cast<std::size_t>(host.indexOf(kSaveHistory)), Result<Json>::ok(Json()));
+    FakeHostCommands::settle();
+    EXPECT_FALSE(finisher.isBusy());
+    EXPECT_EQ(historyStore.state().sessions.size(), 1u);
+    EXPECT_TRUE(players.state().players.empty());
+}
+
+TEST_F(GameFinisherTest, AFinishInterruptedAfterTheHistoryWasWrittenIsCompletedOnce) {
+    // As the disk stood after a crash between the history and the rest: the game is recorded, the roster
+    // and the shift are not cleared, and the database already got Alice's record.
+    FinishedGame game;
+    game.roster = finishedRoster(players.state().players, {{alice, 1}, {bob, 2}}, clock.nowMs());
+    game.config = tournament.state().config;
+    const Shift open = staff.getActiveShifts().front();
+    const Shift closed = staff.openShiftsClosedAt(clock.nowMs()).front();
+    game.staffRecords = {staffRecordOf(open, &closed, staff.state().staff, clock.nowMs())};
+    const Session recorded = buildSession(game, clock.nowMs(), QStringLiteral("recorded"));
+    DatabaseState alreadyAdded;
+    alreadyAdded.gameHistory.append(QStringLiteral("db-alice"), gameRecordOf(recorded.players[0], recorded));
+    HistoryState history;
+    history.sessions = {recorded};
+
+    GameFinisher restarted({historyStore, staff, database, players, tournament, timer}, clock);
+    host.reply(QStringLiteral("load_game_history"),
+               Result<Json>::ok(Json(HistoryStore::stateToJson(history).dump())));
+    host.reply(QStringLiteral("load_player_database"),
+               Result<Json>::ok(Json(DatabaseStore::stateToJson(alreadyAdded).dump())));
+    historyStore.loadFromDisk();
+    database.loadFromDisk();
+    FakeHostCommands::settle();
+    clock.advance(30 * kMinute);  // the restart comes later; the shift still ends when the game did
+
+    EXPECT_TRUE(restarted.recoverInterruptedFinish());
+    EXPECT_TRUE(players.state().players.empty());
+    EXPECT_TRUE(staff.getActiveShifts().empty());
+    EXPECT_EQ(staff.findShift(open.id)->endedAt, closed.endedAt);
+    EXPECT_EQ(database.state().gameHistory.recordsOf(QStringLiteral("db-alice")).size(), 1u)
+        << "the record written before the crash is not added again";
+    EXPECT_EQ(historyStore.state().sessions.size(), 1u);
+
+    EXPECT_FALSE(restarted.recoverInterruptedFinish()) << "a new game's roster is not a recorded one";
+}
+
+TEST_F(GameFinisherTest, WithoutAStructureTheClockIsLeftAsItIs) {
+    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    tournament.setLevels({});
+    const TimerState clockBefore = timer.state();
+    ASSERT_TRUE(finisher.finish({{alice, 1}, {bob, 2}}));
+    waitUntilIdle();
+    FakeHostCommands::settle();
+    EXPECT_TRUE(players.state().players.empty());
+    EXPECT_EQ(timer.state(), clockBefore);
+    EXPECT_EQ(historyStore.state().sessions.size(), 1u);
+}
+
+TEST_F(GameFinisherTest, AnIncompleteAssignmentOrUnreadRecordsStartNothing) {
+    EXPECT_FALSE(finisher.finish({{alice, 1}}));
+    EXPECT_FALSE(finisher.finish({{alice, 1}, {bob, 1}}));
+    HistoryStore unread(host, clock);
+    GameFinisher early({unread, staff, database, players, tournament, timer}, clock);
+    EXPECT_FALSE(early.recordsReady());
+    EXPECT_FALSE(early.finish({{alice, 1}, {bob, 2}}));
+    EXPECT_TRUE(host.callsOf(kSaveHistory).empty());
+}
+
+}  // namespace
