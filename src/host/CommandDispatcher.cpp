@@ -99,14 +99,14 @@ void CommandDispatcher::answerLater(Callback done, Result<Json> result) {
         Qt::QueuedConnection);
 }
 
-void CommandDispatcher::invoke(const QString& name, const Json& args, Callback done) {
+void CommandDispatcher::invoke(const QString& name, Json args, Callback done) {
     const CommandPtr command = find(name);
     if (!command) {
         answerLater(std::move(done), Result<Json>::fail(unknownCommandText(name)));
         return;
     }
     if (command->signature.thread == CommandThread::IoWorker && m_worker) {
-        m_worker->post([this, command, args, done = std::move(done), lock = m_ioLock]() mutable {
+        m_worker->post([this, command, args = std::move(args), done = std::move(done), lock = m_ioLock]() mutable {
             Result<Json> result = [&] {
                 const std::lock_guard guard(*lock);
                 return run(*command, args);
@@ -117,7 +117,7 @@ void CommandDispatcher::invoke(const QString& name, const Json& args, Callback d
     }
     QMetaObject::invokeMethod(
         this,
-        [command, args, done = std::move(done), lock = m_ioLock] {
+        [command, args = std::move(args), done = std::move(done), lock = m_ioLock] {
             const Result<Json> result = [&] {
                 if (command->signature.thread == CommandThread::IoWorker) {
                     const std::lock_guard guard(*lock);

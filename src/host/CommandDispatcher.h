@@ -47,7 +47,7 @@ public:
     bool hasCommand(const QString& name) const;
 
     // Asynchronous: `done` runs later on the dispatcher's thread, never inside this call.
-    void invoke(const QString& name, const Json& args, Callback done) override;
+    void invoke(const QString& name, Json args, Callback done) override;
 
     // Runs the command at once on the calling thread (command-line mode, tests). An I/O command still never
     // overlaps another one running on the worker.

@@ -51,7 +51,8 @@ const struct {
      "warningPrizesNotFinalized assignPlaces date duration players pool level owed won balance paid unpaid "
      "allPaid unpaidAmount cash card totalCash totalCard notes notesPlaceholder deleteSession deleteConfirm "
      "noSessions exportExcel back financialSummary grossPool clubFee netPool bountyPool mainPool payoutTable "
-     "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons"},
+     "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons finishSaving finishSaveFailed "
+     "finishNotReady notEnoughPlaces"},
     {"gameMode", "tournament cash"},
     {"cash",
      "minBuyIn rake sessionTime breakInterval breakDuration settings nextBreakIn breakNow "
@@ -67,7 +68,7 @@ const struct {
      "dailyRate notes search noStaff noStaffHint activeShifts startShift endShift endShiftDialog "
      "shiftHistory "
      "noShifts totalShifts totalHours totalEarned lastShift onShift paymentType hourly daily hoursWorked "
-     "autoFromTimer manualInput calculatedPay staffOnGame negativeHours stillLoading"},
+     "autoFromTimer manualInput calculatedPay staffOnGame negativeHours negativeRate stillLoading"},
     {"common", "save cancel delete close all amount comment nothingFound replace"},
     {"icm", "hint prizePool prizePlaces totalChips distributed clubRemainder"},
     {"reports", "week month period allTime allTimeLabel noGames games playersMetric months"},
@@ -98,17 +99,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 339);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 339)
+    ASSERT_EQ(expected.size(), 344);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 344)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 339u);
+        EXPECT_EQ(dictionary->size(), 344u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 339u);
+        EXPECT_EQ(reachable, 344u);
     }
 }
 

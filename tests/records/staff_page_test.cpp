@@ -117,7 +117,11 @@ TEST_F(StaffPageTest, TheAddDialogStoresATrimmedMemberWithTheChosenTerms) {
     click(dialog->paymentButton(PaymentType::Daily));
     EXPECT_EQ(dialog->rateLabel()->text(), QStringLiteral("Ставка за день ₴"));
     retype(dialog->phoneInput(), QStringLiteral(" 067 123 "));
+    retype(dialog->rateInput(), QStringLiteral("-1000"));
+    EXPECT_FALSE(dialog->saveButton()->isEnabled()) << "a negative rate would pay negative money";
+    EXPECT_EQ(dialog->errorLabel()->text(), QStringLiteral("Ставка не может быть меньше нуля"));
     retype(dialog->rateInput(), QStringLiteral("1000.5 uah"));
+    EXPECT_TRUE(dialog->saveButton()->isEnabled());
     retype(dialog->notesInput(), QStringLiteral(" nights "));
     QTest::keyClick(dialog->nameInput(), Qt::Key_Return);
 

@@ -31,12 +31,12 @@ public:
         handle(name, [result](const Json&) { return result; });
     }
 
-    void invoke(const QString& name, const Json& args, Callback done) override {
+    void invoke(const QString& name, Json args, Callback done) override {
         const std::size_t index = m_calls.size();
-        m_calls.push_back({name, args, std::move(done)});
+        m_calls.push_back({name, std::move(args), std::move(done)});
         const auto handler = m_handlers.find(name);
         if (handler != m_handlers.end()) {
-            Result<Json> result = handler->second(args);
+            Result<Json> result = handler->second(m_calls.back().args);
             QMetaObject::invokeMethod(
                 &m_context, [this, index, result] { answer(index, result); }, Qt::QueuedConnection);
         }

@@ -104,19 +104,13 @@ void FileBackedStore::saveContent(Json content) {
     dispatchSave(toJsonText(std::move(content)), {});
 }
 
-namespace {
-// What the worker hands back: the text, or why it could not be made.
-struct ProducedText {
-    std::string text;
-    QString error;
-};
-}  // namespace
-
 void FileBackedStore::saveAwaited(std::function<std::string()> produceText, SaveDone done) {
     auto promise = std::make_shared<QPromise<ProducedText>>();
     auto* watcher = new QFutureWatcher<ProducedText>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, done = std::move(done)]() mutable {
         ProducedText produced = watcher->future().takeResult();
+        // Taking the result resets the shared future, which would then never read as finished again.
+        m_producing = QFuture<ProducedText>();
         watcher->deleteLater();
         if (!produced.error.isEmpty()) {
             qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, produced.error);
@@ -125,7 +119,8 @@ void FileBackedStore::saveAwaited(std::function<std::string()> produceText, Save
         }
         dispatchSave(std::move(produced.text), std::move(done));
     });
-    watcher->setFuture(promise->future());
+    m_producing = promise->future();
+    watcher->setFuture(m_producing);
     promise->start();
     // The task owns its input; should the store go first, the watcher goes with it and nothing is sent.
     QThreadPool::globalInstance()->start([promise, produceText = std::move(produceText)] {
@@ -138,6 +133,10 @@ void FileBackedStore::saveAwaited(std::function<std::string()> produceText, Save
         promise->addResult(std::move(produced));
         promise->finish();
     });
+}
+
+void FileBackedStore::waitForProducedText() {
+    m_producing.waitForFinished();
 }
 
 void FileBackedStore::dispatchSave(std::string text, SaveDone done) {
@@ -210,7 +209,9 @@ void FileBackedStore::keepUnreadableFile() {
 
 void FileBackedStore::sendSave(std::string text, SaveDone done) {
     QPointer<FileBackedStore> self(this);
-    m_host.invoke(m_files.saveCommand, Json{{"data", std::move(text)}},
+    Json args = Json::object();
+    args["data"] = std::move(text);  // moved, not copied: the text may be a 10 MiB file
+    m_host.invoke(m_files.saveCommand, std::move(args),
                   [self, done = std::move(done)](const Result<Json>& answer) {
                       if (!self) {
                           return;

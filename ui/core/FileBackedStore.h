@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -86,8 +87,16 @@ protected:
     // must own everything it reads; `done` runs on this thread with the host's answer (never when the store
     // is gone). Set-aside and failure notices work as for every save.
     void saveAwaited(std::function<std::string()> produceText, SaveDone done);
+    // Blocks until the text of an awaited save has been made. A store whose `produceText` reads its own
+    // members calls it before those change or go.
+    void waitForProducedText();
 
 private:
+    // What the worker hands back: the text, or why it could not be made.
+    struct ProducedText {
+        std::string text;
+        QString error;
+    };
     enum class KeepStep { NotNeeded, Needed, InProgress, Done, Failed };
 
     void finishLoad(const Json& answer);
@@ -111,4 +120,5 @@ private:
     // The latest content, waiting for the file to be set aside, and who waits for its answer.
     std::optional<std::string> m_saveAfterKeep;
     SaveDone m_saveAfterKeepDone;
+    QFuture<ProducedText> m_producing;  // the text of the latest awaited save
 };

@@ -83,21 +83,34 @@ bool HistoryStore::addSessionSaved(Session session, SaveDone done) {
         return false;
     }
     m_awaitingSave = true;
-    auto next = std::make_shared<HistoryState>(m_state);
-    next->sessions.insert(next->sessions.begin(), std::move(session));
-    saveAwaited([next] { return toJsonText(stateToJson(*next)); },
-                [this, next, done = std::move(done)](const Result<Json>& answer) {
-                    m_awaitingSave = false;
-                    if (answer.isOk()) {
-                        m_state = std::move(*next);
-                        Q_EMIT changed();
-                    }
-                    done(answer);
-                });
+    // No copy of a history of megabytes: the worker reads the state in place, which nothing changes while
+    // the answer is awaited (changes are refused, a load waits, the store waits before it goes).
+    auto added = std::make_shared<Session>(std::move(session));
+    const HistoryState* current = &m_state;
+    saveAwaited(
+        [current, added] {
+            Json content = stateToJson(*current);
+            Json& sessions = content["sessions"];
+            sessions.insert(sessions.begin(), added->toJson());
+            return toJsonText(std::move(content));
+        },
+        [this, added, done = std::move(done)](const Result<Json>& answer) {
+            m_awaitingSave = false;
+            if (answer.isOk()) {
+                m_state.sessions.insert(m_state.sessions.begin(), std::move(*added));
+                Q_EMIT changed();
+            }
+            done(answer);
+        });
     return true;
 }
 
+HistoryStore::~HistoryStore() {
+    waitForProducedText();
+}
+
 void HistoryStore::applyLoadedJson(const Json& content) {
+    waitForProducedText();
     m_state = stateFromJson(content);
 }
 

@@ -28,6 +28,7 @@ public:
     HistoryStore(HostCommands& host, const Clock& clock, StoreNotices* notices = nullptr,
                  QObject* parent = nullptr);
     explicit HistoryStore(HostCommands& host, StoreNotices* notices = nullptr, QObject* parent = nullptr);
+    ~HistoryStore() override;
 
     const HistoryState& state() const { return m_state; }
     // nullptr when no session has that id.

@@ -16,6 +16,10 @@ double typedRate(const StaffFormValues& typed) {
     return parseDecimalNumber(typed.rate);
 }
 
+bool isAcceptableRate(const StaffFormValues& typed) {
+    return typedRate(typed) >= 0;
+}
+
 StaffMemberPatch staffEditPatch(const StaffFormValues& typed, const QString& currentName) {
     const QString name = typed.name.trimmed();
     StaffMemberPatch patch;

@@ -23,5 +23,7 @@ StaffFormValues staffFormValuesOf(const StaffMember& member);
 bool canAddStaff(const StaffFormValues& typed);
 // The rate as the form reads it: the leading decimal number, 0 when there is none.
 double typedRate(const StaffFormValues& typed);
+// A rate below zero would pay negative money for a shift: the form refuses it.
+bool isAcceptableRate(const StaffFormValues& typed);
 // The edit to store: texts trimmed; a blank name keeps `currentName`.
 StaffMemberPatch staffEditPatch(const StaffFormValues& typed, const QString& currentName);

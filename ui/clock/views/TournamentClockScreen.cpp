@@ -15,6 +15,7 @@
 #include "ui/core/Clock.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/prizes/views/IcmButton.h"
+#include "ui/records/views/FinishGameButton.h"
 
 namespace {
 // Smooth enough for the pulse and the fade, only while they run.
@@ -38,6 +39,7 @@ TournamentClockScreen::TournamentClockScreen(const AppContext& context, QWidget*
     m_headerActions->setSpacing(10);
     // The typed stacks live in the button, so they last exactly as long as this screen is shown.
     m_headerActions->addWidget(new IcmButton(context, this));
+    m_headerActions->addWidget(new FinishGameButton(context, this));
     header->addLayout(m_headerActions);
     column->addLayout(header);
 

@@ -99,6 +99,7 @@ StaffFormDialog::StaffFormDialog(QWidget* anchor, const TextLookup& texts, Purpo
 
     updateSave();
     connect(m_name, &QLineEdit::textChanged, this, &StaffFormDialog::updateSave);
+    connect(m_rate, &QLineEdit::textChanged, this, &StaffFormDialog::updateSave);
     connect(m_name, &QLineEdit::returnPressed, this, &StaffFormDialog::submit);
     connect(m_save, &Button::clicked, this, &StaffFormDialog::submit);
     connect(m_cancel, &Button::clicked, this, &Modal::closeRequested);
@@ -160,7 +161,15 @@ void StaffFormDialog::showError(const QString& message) {
 }
 
 void StaffFormDialog::updateSave() {
-    m_save->setEnabled(m_purpose == Purpose::Edit || canAddStaff(values()));
+    const StaffFormValues typed = values();
+    const bool rateAcceptable = isAcceptableRate(typed);
+    const QString rateError = m_texts.text(u"staff.negativeRate");
+    if (!rateAcceptable) {
+        showError(rateError);
+    } else if (m_error->text() == rateError) {
+        showError(QString());  // another message (the store still loading) stays
+    }
+    m_save->setEnabled(rateAcceptable && (m_purpose == Purpose::Edit || canAddStaff(typed)));
 }
 
 void StaffFormDialog::submit() {

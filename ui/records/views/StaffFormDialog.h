@@ -41,6 +41,7 @@ public:
     void openForTyping();
     // A line in red above the buttons saying why the form was not stored; empty hides it.
     void showError(const QString& message);
+    QLabel* errorLabel() const { return m_error; }
 
 Q_SIGNALS:
     void submitted(const StaffFormValues& typed);

@@ -1,0 +1,146 @@
+// A small evening played through the application's own stores and host, finished with the finish dialog,
+// then read back from the data folder as the next start would find it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "src/app/AppServices.h"
+#include "src/host/IoWorker.h"
+#include "src/host/LocalStorage.h"
+#include "support/FakeClock.h"
+#include "support/TempDataDir.h"
+#include "support/TestServices.h"
+#include "ui/clock/TimerStore.h"
+#include "ui/core/AppContext.h"
+#include "ui/core/TournamentStore.h"
+#include "ui/core/views/Button.h"
+#include "ui/players/PlayersStore.h"
+#include "ui/records/DatabaseStore.h"
+#include "ui/records/GameFinisher.h"
+#include "ui/records/HistoryStore.h"
+#include "ui/records/StaffStore.h"
+#include "ui/records/views/FinishGameDialog.h"
+#include "ui/records/views/FinishPlacesSection.h"
+
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+
+Json readDataFile(const TempDataDir& data, const char* name) {
+    QFile file(data.filePath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << name << " was not written";
+        return Json();
+    }
+    return Json::parse(file.readAll().toStdString());
+}
+
+template <typename Done>
+bool waitUntil(Done done) {
+    for (int i = 0; i < 1000 && !done(); ++i) {
+        QTest::qWait(5);
+    }
+    return done();
+}
+
+TEST(FinishGameEndToEnd, TheEveningEndsUpInTheThreeRecordFilesAndTheTableIsClear) {
+    TempDataDir data;
+    FakeClock clock;
+    auto services = std::make_unique<AppServices>(testServicesOptions(data, clock));
+    services->start();
+    const AppContext& context = services->context();
+    ASSERT_TRUE(waitUntil([&] { return context.finisher->recordsReady(); }));
+
+    // Two regulars in the database, six at the table; bounties on, one rebuy and one add-on each for two.
+    context.tournament->updateConfig({.name = QStringLiteral("Пятница"), .buyIn = 100.0, .rebuyAmount = 100.0,
+                                      .addonAmount = 50.0, .bountyEnabled = true, .bountyAmount = 20.0});
+    const QString anna = context.database->addDbPlayer(QStringLiteral("Анна")).id;
+    const QString boris = context.database->addDbPlayer(QStringLiteral("Борис")).id;
+    const QString dealer =
+        context.staff->addStaff(QStringLiteral("Дмитро"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id;
+    context.staff->startShift(dealer, QStringLiteral("Пятница"));
+    PlayersStore& roster = *context.players;
+    const QString a = roster.addPlayer(QStringLiteral("Анна"), anna);
+    const QString b = roster.addPlayer(QStringLiteral("Борис"), boris);
+    QStringList others;
+    for (const char* name : {"Віра", "Гліб", "Дана", "Євген"}) {
+        others << roster.addPlayer(QString::fromUtf8(name));
+    }
+    roster.addRebuy(a);
+    roster.addAddon(a);
+    roster.addRebuy(others[0]);
+    context.timer->startTimer(20 * kMinute);
+    clock.advance(120 * kMinute);
+    context.timer->tick(clock.steadyMs());
+    for (const QString& id : others) {
+        roster.eliminatePlayer(id);  // places 6 to 3
+    }
+    roster.addBountyWin(a);
+    roster.markPaid(a, 350, PaymentMethod::Cash);
+    context.timer->pauseTimer();
+    context.tournament->setFinalPayouts({{1, 500, Json::object()}, {2, 250, Json::object()}});
+    context.tournament->finalizePrizes();
+
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    auto* dialog = new FinishGameDialog(&window, context);
+    dialog->open();
+    EXPECT_FALSE(dialog->finishButton()->isEnabled());
+    QTest::mouseClick(dialog->placesSection()->placeButton(a, 1), Qt::LeftButton);
+    QTest::mouseClick(dialog->placesSection()->placeButton(b, 2), Qt::LeftButton);
+    ASSERT_TRUE(dialog->finishButton()->isEnabled());
+    bool finished = false;
+    QObject::connect(dialog, &FinishGameDialog::gameFinished, &window, [&] { finished = true; });
+    QTest::mouseClick(dialog->finishButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return finished; }));
+
+    EXPECT_TRUE(roster.state().players.empty());
+    EXPECT_EQ(context.timer->state().totalElapsedMs, 0);
+    EXPECT_FALSE(context.tournament->state().payoutFinalization.isFinalized);
+    services->ioWorker().drain();
+    services->storage().flushNow();
+    services->ioWorker().drain();
+
+    const Json history = readDataFile(data, "game-history.json");
+    ASSERT_EQ(history["sessions"].size(), 1u);
+    const Json& session = history["sessions"][0];
+    EXPECT_EQ(session["config"]["name"], "Пятница");
+    ASSERT_EQ(session["players"].size(), 6u);
+    const Json& winner = session["players"][0];
+    EXPECT_EQ(winner["finishPosition"], 1);
+    EXPECT_EQ(winner["totalOwed"], 250);
+    EXPECT_EQ(winner["totalWon"], 500);
+    EXPECT_EQ(winner["bountyEarnings"], 20);
+    EXPECT_EQ(winner["isPaid"], true);
+    EXPECT_EQ(session["players"][1]["finishPosition"], 2);
+    EXPECT_EQ(session["players"][2]["finishPosition"], 6) << "the first out";
+    EXPECT_EQ(session["summary"]["grossPool"], 850);  // 6 × 100 + 2 rebuys + 1 add-on
+    EXPECT_EQ(session["summary"]["totalUnpaid"], 500) << "the four who went out owe; the unpaid runner-up won more";
+    ASSERT_EQ(session["staffRecords"].size(), 1u);
+    EXPECT_EQ(session["staffRecords"][0]["hours"], 2);
+    EXPECT_EQ(session["staffRecords"][0]["earnings"], 300);
+
+    const Json database = readDataFile(data, "player-database.json");
+    const Json& annaGames = database["gameHistory"][anna.toStdString()];
+    ASSERT_EQ(annaGames.size(), 1u);
+    EXPECT_EQ(annaGames[0]["placement"], 1);
+    EXPECT_EQ(annaGames[0]["prize"], 500) << "bounties are not part of the prize";
+    EXPECT_EQ(annaGames[0]["ratingPoints"], 10);
+    EXPECT_EQ(database["gameHistory"][boris.toStdString()][0]["ratingPoints"], 8);
+
+    const Json staff = readDataFile(data, "staff-database.json");
+    ASSERT_EQ(staff["shifts"].size(), 1u);
+    EXPECT_EQ(staff["shifts"][0]["earnings"], 300);
+    EXPECT_EQ(staff["shifts"][0]["endedAt"], session["staffRecords"][0]["endedAt"]);
+
+    // The next start finds an empty table and does not finish the game a second time.
+    const Json kept = Json::parse(readDataFile(data, "local-storage.json")["poker-players"].get<std::string>());
+    EXPECT_TRUE(kept["state"]["players"].empty());
+}
+
+}  // namespace

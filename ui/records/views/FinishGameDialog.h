@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+
+#include "ui/core/AppContext.h"
+#include "ui/core/views/Modal.h"
+#include "ui/records/FinishPlaces.h"
+
+class Button;
+class FinishPlacesSection;
+class FinishStaffSection;
+class QFrame;
+class QLabel;
+
+// The dialog that ends the tournament: the game's summary, a warning while the prizes are not finalised, the
+// places of the entries still in play, the staff on game, then Cancel and Finish and save. Finishing is the
+// finisher's job; the dialog starts it with the chosen places and waits: while the history is being written
+// nothing in it can be pressed, a failure is shown in red under the buttons (the running game is unchanged,
+// so the operator may try again), and success emits gameFinished(). Cancel, the cross, Escape and the
+// backdrop emit closeRequested() and change nothing.
+class FinishGameDialog final : public Modal {
+    Q_OBJECT
+
+public:
+    static constexpr int kPanelWidth = 640;
+
+    enum SummaryFigure {
+        PlayersFigure,
+        PoolFigure,
+        DurationFigure,
+        RebuysFigure,
+        AddonsFigure,
+        SummaryFigureCount
+    };
+
+    FinishGameDialog(QWidget* anchor, const AppContext& context);
+
+    const PlaceAssignment& assignment() const { return m_assignment; }
+    // The finisher is writing the history: the dialog must stay open.
+    bool isBusy() const;
+
+    QLabel* summaryValue(SummaryFigure figure) const { return m_summaryValues[figure]; }
+    QFrame* prizesWarning() const { return m_warning; }
+    FinishPlacesSection* placesSection() const { return m_places; }
+    QLabel* placesShortage() const { return m_shortage; }
+    FinishStaffSection* staffSection() const { return m_staff; }
+    Button* cancelButton() const { return m_cancel; }
+    Button* finishButton() const { return m_finish; }
+    // The red line under the buttons: why the last attempt did not finish the game.
+    QLabel* failureLabel() const { return m_failure; }
+
+    // Reads the stores again (the pages call it through the stores' signals; the staff times also by a
+    // timer).
+    void refresh();
+
+Q_SIGNALS:
+    // The game is in the history and the table is clear.
+    void gameFinished();
+
+private:
+    QWidget* buildSummary();
+    QWidget* buildWarning();
+    void refreshStaff();
+    void refreshButtons();
+    void onPlacePressed(const QString& entryId, int place);
+    void startFinish();
+    void showFailure(const QString& text);
+
+    const AppContext& m_context;
+    PlaceAssignment m_assignment;
+    int m_activeCount = 0;
+    bool m_awaitingFinish = false;
+    QLabel* m_summaryValues[SummaryFigureCount] = {};
+    QFrame* m_warning = nullptr;
+    FinishPlacesSection* m_places = nullptr;
+    QLabel* m_shortage = nullptr;
+    FinishStaffSection* m_staff = nullptr;
+    Button* m_cancel = nullptr;
+    Button* m_finish = nullptr;
+    QLabel* m_failure = nullptr;
+    QTimer m_staffTicker;
+};
