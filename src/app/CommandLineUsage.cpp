@@ -17,6 +17,19 @@ bool isModeOption(const QString& argument) {
     return argument == QLatin1String("--command") || argument == QLatin1String("--query") ||
            isInformationOption(argument);
 }
+
+// What --help adds to the usage: what the program is and where it keeps the club's files.
+QString helpDetails() {
+    const QString dataFolder = QString::fromLatin1(AppConfig::applicationId);
+    return QStringLiteral(
+               "Runs live poker games in a card room: the tournament clock, the roster, prizes and the club's\n"
+               "records. Without a mode option it opens the operator's window.\n"
+               "\n"
+               "Data folder: $XDG_DATA_HOME/%1 (usually ~/.local/share/%1);\n"
+               "BLINDCLOCK_DATA_DIR=FOLDER uses another.\n"
+               "Details and examples: man blindclock\n")
+        .arg(dataFolder);
+}
 }  // namespace
 
 QString commandLineUsage() {
@@ -36,7 +49,7 @@ int runInformationMode(const QStringList& arguments, std::ostream& out) {
     if (arguments.size() >= 2 && arguments.at(1) == kVersionOption) {
         out << AppConfig::productName << ' ' << AppConfig::version << '\n' << std::flush;
     } else {
-        out << commandLineUsage().toStdString() << '\n' << std::flush;
+        out << commandLineUsage().toStdString() << "\n\n" << helpDetails().toStdString() << std::flush;
     }
     return 0;
 }
