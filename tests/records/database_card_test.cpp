@@ -8,7 +8,7 @@
 #include "support/DatabasePageFixture.h"
 #include "ui/core/views/Button.h"
 #include "ui/records/GameRecordListModel.h"
-#include "ui/records/views/DeletePlayerConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/PlayerCard.h"
 #include "ui/records/views/PlayerDirectory.h"
 #include "ui/records/views/PlayerFormDialog.h"
@@ -183,7 +183,7 @@ TEST_F(PlayerCardTest, DeletingFromTheCardReturnsToTheListAndRemovesTheHistory) 
     addGame(other, 2, 500, 1000, 18);
     page->openCard(player);
     QTest::mouseClick(card()->deleteButton(), Qt::LeftButton);
-    DeletePlayerConfirm* confirm = page->deleteConfirm();
+    DeleteRecordConfirm* confirm = page->deleteConfirm();
     ASSERT_NE(confirm, nullptr);
     QTest::mouseClick(confirm->deleteButton(), Qt::LeftButton);
 

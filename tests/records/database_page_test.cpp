@@ -15,7 +15,7 @@
 #include "ui/records/DbPlayerListModel.h"
 #include "ui/records/LeaderboardModel.h"
 #include "ui/records/views/DbPlayerDelegate.h"
-#include "ui/records/views/DeletePlayerConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/PlayerCard.h"
 #include "ui/records/views/PlayerDirectory.h"
 #include "ui/records/views/PlayerFormDialog.h"
@@ -161,9 +161,9 @@ TEST_F(DatabasePageTest, TheKeyboardReachesEveryRowOpensItsCardAndDeletesIt) {
     EXPECT_EQ(list()->currentIndex().row(), 1);
 
     QTest::keyClick(list(), Qt::Key_Delete);
-    DeletePlayerConfirm* confirm = page->deleteConfirm();
+    DeleteRecordConfirm* confirm = page->deleteConfirm();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->playerId(), boris);
+    EXPECT_EQ(confirm->recordId(), boris);
     EXPECT_EQ(confirm->title(), QStringLiteral("Удалить игрока"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(database.findDbPlayer(boris), nullptr);

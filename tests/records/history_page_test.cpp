@@ -23,7 +23,7 @@
 #include "ui/core/views/NoticeBanner.h"
 #include "ui/records/HistoryStore.h"
 #include "ui/records/SessionResultsModel.h"
-#include "ui/records/views/DeleteSessionConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/FinancialSummaryCard.h"
 #include "ui/records/views/HistoryList.h"
 #include "ui/records/views/HistoryPage.h"

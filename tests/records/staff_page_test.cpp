@@ -23,7 +23,7 @@
 #include "ui/records/StaffStore.h"
 #include "ui/records/views/EndShiftDialog.h"
 #include "ui/records/views/StaffCard.h"
-#include "ui/records/views/StaffDeleteConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/StaffDirectory.h"
 #include "ui/records/views/StaffFormDialog.h"
 #include "ui/records/views/StaffMarks.h"
@@ -368,7 +368,7 @@ TEST_F(StaffPageTest, TheCardShowsFiguresAndTheLogAndCanBeEditedAndDeleted) {
     EXPECT_EQ(card->rateLabel()->text(), QStringLiteral("0₴/час"));
 
     click(card->deleteButton());
-    StaffDeleteConfirm* confirm = page->deleteConfirm();
+    DeleteRecordConfirm* confirm = page->deleteConfirm();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->title(), QStringLiteral("Удалить сотрудника"));
     click(confirm->deleteButton());

@@ -7,7 +7,7 @@
 #include "ui/core/views/Button.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/records/DatabaseStore.h"
-#include "ui/records/views/DeletePlayerConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/PlayerCard.h"
 #include "ui/records/views/PlayerDirectory.h"
 #include "ui/records/views/PlayerFormDialog.h"
@@ -88,9 +88,11 @@ void DatabasePage::openDeleteConfirm(const QString& playerId) {
     if (player == nullptr || m_deleteConfirm) {
         return;
     }
-    m_deleteConfirm = new DeletePlayerConfirm(this, *m_context.texts, playerId, player->name);
-    DeletePlayerConfirm* confirm = m_deleteConfirm;
-    connect(confirm, &DeletePlayerConfirm::deleteConfirmed, this, [this](const QString& id) {
+    const TextLookup& texts = *m_context.texts;
+    m_deleteConfirm = new DeleteRecordConfirm(this, texts, texts.text(u"database.deletePlayer"), playerId,
+                                              player->name, texts.text(u"database.deleteConfirm"));
+    DeleteRecordConfirm* confirm = m_deleteConfirm;
+    connect(confirm, &DeleteRecordConfirm::deleteConfirmed, this, [this](const QString& id) {
         // The card follows the store and goes back to the list by itself when it showed this player.
         m_context.database->removeDbPlayer(id);
     });

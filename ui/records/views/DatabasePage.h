@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "ui/core/AppContext.h"
-#include "ui/records/views/DeletePlayerConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/PlayerFormDialog.h"
 
 class PlayerCard;
@@ -31,7 +31,7 @@ public:
     void openAddDialog();
     void openDeleteConfirm(const QString& playerId);
     PlayerFormDialog* addDialog() const { return m_addDialog; }
-    DeletePlayerConfirm* deleteConfirm() const { return m_deleteConfirm; }
+    DeleteRecordConfirm* deleteConfirm() const { return m_deleteConfirm; }
 
 private:
     const AppContext& m_context;
@@ -39,5 +39,5 @@ private:
     PlayerDirectory* m_directory = nullptr;
     PlayerCard* m_card = nullptr;
     QPointer<PlayerFormDialog> m_addDialog;
-    QPointer<DeletePlayerConfirm> m_deleteConfirm;
+    QPointer<DeleteRecordConfirm> m_deleteConfirm;
 };

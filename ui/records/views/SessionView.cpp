@@ -168,10 +168,12 @@ void SessionView::openDeleteConfirm() {
     if (session == nullptr || m_deleteConfirm) {
         return;
     }
-    m_deleteConfirm = new DeleteSessionConfirm(this, *m_context.texts, m_sessionId,
-                                               session->config.name + QStringLiteral(" · ") + session->date);
-    DeleteSessionConfirm* confirm = m_deleteConfirm;
-    connect(confirm, &DeleteSessionConfirm::deleteConfirmed, this, [this](const QString& id) {
+    const TextLookup& texts = *m_context.texts;
+    m_deleteConfirm = new DeleteRecordConfirm(this, texts, texts.text(u"history.deleteSession"), m_sessionId,
+                                              texts.text(u"history.deleteConfirm"),
+                                              session->config.name + QStringLiteral(" · ") + session->date);
+    DeleteRecordConfirm* confirm = m_deleteConfirm;
+    connect(confirm, &DeleteRecordConfirm::deleteConfirmed, this, [this](const QString& id) {
         // The view follows the store and says sessionGone() by itself.
         m_context.history->deleteSession(id);
     });

@@ -6,7 +6,7 @@
 
 #include "ui/core/AppContext.h"
 #include "ui/players/records/Player.h"
-#include "ui/records/views/DeleteSessionConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 
 class Button;
 class FinancialSummaryCard;
@@ -39,7 +39,7 @@ public:
     void commitNotes();
 
     void openDeleteConfirm();
-    DeleteSessionConfirm* deleteConfirm() const { return m_deleteConfirm; }
+    DeleteRecordConfirm* deleteConfirm() const { return m_deleteConfirm; }
 
     QScrollArea* scrollArea() const { return m_scroll; }
     Button* backButton() const { return m_back; }
@@ -80,5 +80,5 @@ private:
     SessionStaffCard* m_staff = nullptr;
     SessionNotesCard* m_notes = nullptr;
     Button* m_delete = nullptr;
-    QPointer<DeleteSessionConfirm> m_deleteConfirm;
+    QPointer<DeleteRecordConfirm> m_deleteConfirm;
 };

@@ -11,7 +11,7 @@
 #include "ui/records/StaffStore.h"
 #include "ui/records/views/EndShiftDialog.h"
 #include "ui/records/views/StaffCard.h"
-#include "ui/records/views/StaffDeleteConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/StaffDirectory.h"
 #include "ui/records/views/StaffFormDialog.h"
 
@@ -126,9 +126,11 @@ void StaffPage::openDeleteConfirm(const QString& staffId) {
     if (member == nullptr || m_deleteConfirm) {
         return;
     }
-    m_deleteConfirm = new StaffDeleteConfirm(this, *m_context.texts, staffId, member->name);
-    StaffDeleteConfirm* confirm = m_deleteConfirm;
-    connect(confirm, &StaffDeleteConfirm::deleteConfirmed, this, [this](const QString& id) {
+    const TextLookup& texts = *m_context.texts;
+    m_deleteConfirm = new DeleteRecordConfirm(this, texts, texts.text(u"staff.deleteStaff"), staffId,
+                                              member->name, texts.text(u"staff.deleteConfirm"));
+    DeleteRecordConfirm* confirm = m_deleteConfirm;
+    connect(confirm, &DeleteRecordConfirm::deleteConfirmed, this, [this](const QString& id) {
         // The card follows the store and goes back to the list by itself when it showed this member.
         m_context.staff->removeStaff(id);
     });

@@ -7,7 +7,7 @@
 
 #include "ui/core/AppContext.h"
 #include "ui/records/views/EndShiftDialog.h"
-#include "ui/records/views/StaffDeleteConfirm.h"
+#include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/StaffFormDialog.h"
 
 class StaffCard;
@@ -40,7 +40,7 @@ public:
     void openDeleteConfirm(const QString& staffId);
     StaffFormDialog* addDialog() const { return m_addDialog; }
     EndShiftDialog* endShiftDialog() const { return m_endShiftDialog; }
-    StaffDeleteConfirm* deleteConfirm() const { return m_deleteConfirm; }
+    DeleteRecordConfirm* deleteConfirm() const { return m_deleteConfirm; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,5 +58,5 @@ private:
     QTimer m_redraw;
     QPointer<StaffFormDialog> m_addDialog;
     QPointer<EndShiftDialog> m_endShiftDialog;
-    QPointer<StaffDeleteConfirm> m_deleteConfirm;
+    QPointer<DeleteRecordConfirm> m_deleteConfirm;
 };
