@@ -113,7 +113,7 @@ TEST(HistoryStore, EachOperationChangesOnlyWhatItNamesAndSavesTheWholeList) {
         EXPECT_EQ(history.ids(), c.ids);
         c.check(history.store.state());
         EXPECT_EQ(changed.count(), 1);
-        // Saved even when the id missed: the spec's rule, and it retries a save that failed before.
+        // Saved even when the id missed: every operation saves the whole list, which also retries a failed save.
         ASSERT_EQ(history.host.callsOf(kSave).size(), 1u);
         EXPECT_EQ(history.savedFile(), HistoryStore::stateToJson(history.store.state()));
     }
