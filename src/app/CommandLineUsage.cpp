@@ -15,14 +15,15 @@ bool isInformationOption(const QString& argument) {
 // The options that choose a mode, which only mean something as the first argument.
 bool isModeOption(const QString& argument) {
     return argument == QLatin1String("--command") || argument == QLatin1String("--query") ||
-           isInformationOption(argument);
+           argument == QLatin1String("--export-xlsx") || isInformationOption(argument);
 }
 
 // What --help adds to the usage: what the program is and where it keeps the club's files.
 QString helpDetails() {
     const QString dataFolder = QString::fromLatin1(AppConfig::applicationId);
     return QStringLiteral(
-               "Runs live poker games in a card room: the tournament clock, the roster, prizes and the club's\n"
+               "Runs live poker games in a card room: the tournament clock, the roster, prizes and the "
+               "club's\n"
                "records. Without a mode option it opens the operator's window.\n"
                "\n"
                "Data folder: $XDG_DATA_HOME/%1 (usually ~/.local/share/%1);\n"
@@ -38,6 +39,8 @@ QString commandLineUsage() {
         "       blindclock --command NAME [JSON-ARGS | -]   run one host command, print its JSON result\n"
         "       blindclock --query NAME [JSON-ARGS | -]     answer a read-only question from the data "
         "folder\n"
+        "       blindclock --export-xlsx JSON-ARGS | -       write a stored game's workbook, JSON-ARGS "
+        "{\"session\": \"ID\", \"file\": \"PATH.xlsx\"}\n"
         "       blindclock --help | --version");
 }
 

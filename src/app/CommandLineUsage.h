@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <iosfwd>
 
-// What the command line may hold besides the `--command` and `--query` modes: Qt's own options for the
-// window, `--help` and `--version`. Anything else is refused with the usage instead of opening the window
-// as if nothing had been asked.
+// What the command line may hold besides the `--command`, `--query` and `--export-xlsx` modes: Qt's own
+// options for the window, `--help` and `--version`. Anything else is refused with the usage instead of
+// opening the window as if nothing had been asked.
 
 // The exit code of a command line the program cannot use.
 inline constexpr int kUsageExitCode = 2;

@@ -40,22 +40,44 @@ Result<QuerySources::Kept> QuerySources::kept() {
     return Result<Kept>::ok(Kept{*m_settings, *m_tournament, *m_timer, *m_players});
 }
 
-Result<const DatabaseState*> QuerySources::database() {
-    using Answer = Result<const DatabaseState*>;
-    if (!m_database) {
-        const Result<Json> text = DataFilesService().readRecordFile(RecordFile::PlayerDatabase);
+namespace {
+// Reads a record file once into `cache` with the store's own reader; a missing file reads as the store's
+// empty content, as the window would start with it.
+template <typename State, typename ReadState>
+Result<const State*> readRecordState(std::optional<State>& cache, RecordFile file, const QString& what,
+                                     ReadState readState) {
+    using Answer = Result<const State*>;
+    if (!cache) {
+        const QString failure = QStringLiteral("Failed to load %1: ").arg(what);
+        const Result<Json> text = DataFilesService().readRecordFile(file);
         if (!text) {
-            return Answer::fail(QStringLiteral("Failed to load player database: ") + text.error());
+            return Answer::fail(failure + text.error());
         }
         const std::optional<Json> content = parseJson(text.value().get<std::string>());
         if (!content) {
-            return Answer::fail(QStringLiteral("Failed to load player database: the file is not valid JSON"));
+            return Answer::fail(failure + QStringLiteral("the file is not valid JSON"));
         }
         try {
-            m_database = DatabaseStore::stateFromJson(*content);
+            cache = readState(*content);
         } catch (const std::exception& e) {
-            return Answer::fail(QStringLiteral("Failed to load player database: ") + QString::fromUtf8(e.what()));
+            return Answer::fail(failure + QString::fromUtf8(e.what()));
         }
     }
-    return Answer::ok(&*m_database);
+    return Answer::ok(&*cache);
+}
+}  // namespace
+
+Result<const DatabaseState*> QuerySources::database() {
+    return readRecordState(m_database, RecordFile::PlayerDatabase, QStringLiteral("player database"),
+                           &DatabaseStore::stateFromJson);
+}
+
+Result<const HistoryState*> QuerySources::history() {
+    return readRecordState(m_history, RecordFile::GameHistory, QStringLiteral("game history"),
+                           &HistoryStore::stateFromJson);
+}
+
+Result<const StaffState*> QuerySources::staff() {
+    return readRecordState(m_staff, RecordFile::StaffDatabase, QStringLiteral("staff database"),
+                           &StaffStore::stateFromJson);
 }

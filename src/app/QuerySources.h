@@ -7,6 +7,8 @@
 
 #include "ui/core/Result.h"
 #include "ui/records/DatabaseStore.h"
+#include "ui/records/HistoryStore.h"
+#include "ui/records/StaffStore.h"
 
 class Clock;
 class LocalStorage;
@@ -36,6 +38,10 @@ public:
 
     // The content of "player-database.json".
     Result<const DatabaseState*> database();
+    // The content of "game-history.json".
+    Result<const HistoryState*> history();
+    // The content of "staff-database.json".
+    Result<const StaffState*> staff();
 
     // "Now" for questions that depend on the time.
     const Clock& clock() const { return m_clock; }
@@ -48,4 +54,6 @@ private:
     std::unique_ptr<TimerStore> m_timer;
     std::unique_ptr<PlayersStore> m_players;
     std::optional<DatabaseState> m_database;
+    std::optional<HistoryState> m_history;
+    std::optional<StaffState> m_staff;
 };

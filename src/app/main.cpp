@@ -8,6 +8,7 @@
 #include "src/app/AppServices.h"
 #include "src/app/CommandLineMode.h"
 #include "src/app/CommandLineUsage.h"
+#include "src/app/ExportMode.h"
 #include "src/app/QueryMode.h"
 #include "src/app/windows/FirstFrame.h"
 #include "src/app/windows/GuardedApplication.h"
@@ -38,7 +39,8 @@ int runWindows(int argc, char** argv) {
     }
     if (const QString error = unexpectedWindowArgument(leftover); !error.isEmpty()) {
 #ifdef BLINDCLOCK_WARM_FONTCONFIG
-        // Nothing will use the configuration read ahead; hand it back so the early exit leaves nothing behind.
+        // Nothing will use the configuration read ahead; hand it back so the early exit leaves nothing
+        // behind.
         fontConfiguration.join();
         FcFini();
 #endif
@@ -72,13 +74,17 @@ int runWindows(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (isCommandLineMode(argc, argv) || isQueryMode(argc, argv) || isInformationMode(argc, argv)) {
+    if (isCommandLineMode(argc, argv) || isQueryMode(argc, argv) || isExportMode(argc, argv) ||
+        isInformationMode(argc, argv)) {
         QStringList arguments;
         for (int i = 0; i < argc; ++i) {
             arguments << QString::fromLocal8Bit(argv[i]);
         }
         if (isInformationMode(argc, argv)) {
             return runInformationMode(arguments, std::cout);
+        }
+        if (isExportMode(argc, argv)) {
+            return runExportMode(arguments);
         }
         return isQueryMode(argc, argv) ? runQueryMode(arguments) : runCommandLineMode(arguments);
     }

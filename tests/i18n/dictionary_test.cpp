@@ -45,12 +45,12 @@ const struct {
      "accent sound soundEnabled volume levelChange warning60 warning30 soundPreset presetChime presetBell "
      "presetHorn presetDrum presetDing presetCustom uploadSound preview voice voiceEnabled announceLevels "
      "announceBreaks projector openProjector closeProjector tournamentName tournamentSettings projectorBg "
-     "chooseBg projectorMode modeFullscreen modeHalf modePip currency currencyHint uploadTooLarge uploadNotAudio"},
+     "chooseBg projectorMode modeFullscreen modeHalf modePip currency currencyHint clubName uploadTooLarge uploadNotAudio"},
     {"history",
      "titleSmall total title finishGame finishAndSave finishDialogTitle finishDialogSummary "
      "warningPrizesNotFinalized assignPlaces date duration players pool level owed won balance paid unpaid "
      "allPaid unpaidAmount cash card totalCash totalCard notes notesPlaceholder deleteSession deleteConfirm "
-     "noSessions exportExcel back financialSummary grossPool clubFee netPool bountyPool mainPool payoutTable "
+     "noSessions exportExcel exportDone exportFailed back financialSummary grossPool clubFee netPool bountyPool mainPool payoutTable "
      "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons finishSaving finishSaveFailed "
      "finishNotReady notEnoughPlaces"},
     {"gameMode", "tournament cash"},
@@ -71,7 +71,7 @@ const struct {
      "autoFromTimer manualInput calculatedPay staffOnGame negativeHours negativeRate stillLoading"},
     {"common", "save cancel delete close all amount comment nothingFound replace"},
     {"icm", "hint prizePool prizePlaces totalChips distributed clubRemainder"},
-    {"reports", "week month period allTime allTimeLabel noGames games playersMetric months"},
+    {"reports", "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit trendClubFee months"},
     {"ui",
      "fileTooLarge fileReadError autoCloseShiftsOnFinish totalSalary rebuy addon rebuyDefaultName "
      "typeHeader"},
@@ -99,17 +99,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 344);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 344)
+    ASSERT_EQ(expected.size(), 351);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 351)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 344u);
+        EXPECT_EQ(dictionary->size(), 351u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 344u);
+        EXPECT_EQ(reachable, 351u);
     }
 }
 

@@ -43,6 +43,10 @@ void SettingsStore::setCurrency(const QString& symbol) {
     edit([&](SettingsState& next) { next.currency = symbol; });
 }
 
+void SettingsStore::setClubName(const QString& name) {
+    edit([&](SettingsState& next) { next.clubName = name; });
+}
+
 void SettingsStore::setSoundEnabled(bool enabled) {
     edit([&](SettingsState& next) { next.sound.enabled = enabled; });
 }

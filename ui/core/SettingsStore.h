@@ -7,9 +7,9 @@
 #include "ui/core/Json.h"
 #include "ui/core/records/Settings.h"
 
-// The operator's preferences: accent colour, game mode, currency, sound and voice options and the two
-// projector fields. Every operation that changes something swaps in a new state and emits changed();
-// an operation that would change nothing emits nothing.
+// The operator's preferences: accent colour, game mode, currency, the club's name, sound and voice options
+// and the two projector fields. Every operation that changes something swaps in a new state and emits
+// changed(); an operation that would change nothing emits nothing.
 class SettingsStore final : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ public:
     void setAccentColor(const QString& id);
     void setGameMode(GameMode mode);
     void setCurrency(const QString& symbol);
+    // Kept as typed; an empty name means the default when the workbook is written.
+    void setClubName(const QString& name);
 
     void setSoundEnabled(bool enabled);
     void setSoundVolume(double volume);  // clamped to 0..1

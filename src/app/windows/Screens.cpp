@@ -10,6 +10,7 @@
 #include "ui/prizes/views/PrizesPage.h"
 #include "ui/records/views/DatabasePage.h"
 #include "ui/records/views/HistoryPage.h"
+#include "ui/records/views/ReportsPage.h"
 #include "ui/records/views/StaffPage.h"
 #include "ui/settings/views/SettingsScreen.h"
 #include "ui/setup/views/CashSettingsForm.h"
@@ -40,6 +41,9 @@ QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* 
     }
     if (tabId == QStringLiteral("staff")) {
         return new StaffPage(context, parent);
+    }
+    if (tabId == QStringLiteral("reports")) {
+        return new ReportsPage(context, parent);
     }
     // The roster serves the cash game too.
     if (tabId == QStringLiteral("players")) {

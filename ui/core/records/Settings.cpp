@@ -74,6 +74,7 @@ Json SettingsState::toJson() const {
         {"accentColor", accentColor},
         {"gameMode", gameModeId(gameMode)},
         {"currency", currency},
+        {"clubName", clubName},
         {"sound", sound.toJson()},
         {"speech", speech.toJson()},
         {"projectorOpen", projectorOpen},
@@ -89,6 +90,7 @@ SettingsState SettingsState::fromJson(const Json& json) {
     s.accentColor = jsonString(json, "accentColor", defaults.accentColor);
     s.gameMode = gameModeFromId(jsonString(json, "gameMode")).value_or(defaults.gameMode);
     s.currency = jsonString(json, "currency", defaults.currency);
+    s.clubName = jsonString(json, "clubName", defaults.clubName);
     if (json.is_object() && json.contains("sound")) {
         s.sound = SoundSettings::fromJson(json.at("sound"));
     }
@@ -97,7 +99,7 @@ SettingsState SettingsState::fromJson(const Json& json) {
     }
     s.projectorOpen = jsonBool(json, "projectorOpen", defaults.projectorOpen);
     s.projectorBackground = jsonString(json, "projectorBackground");
-    s.extra = unknownMembers(json, {"accentColor", "gameMode", "currency", "sound", "speech", "projectorOpen",
-                                    "projectorBackground"});
+    s.extra = unknownMembers(json, {"accentColor", "gameMode", "currency", "clubName", "sound", "speech",
+                                    "projectorOpen", "projectorBackground"});
     return s;
 }

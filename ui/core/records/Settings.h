@@ -42,11 +42,15 @@ struct SpeechSettings {
     bool operator==(const SpeechSettings&) const = default;
 };
 
+// The club's name at the head of an exported workbook.
+inline constexpr char16_t kDefaultClubName[] = u"VELMORA POKER CLUB";
+
 // The operator's preferences that are not part of a tournament.
 struct SettingsState {
     QString accentColor = QStringLiteral("green");
     GameMode gameMode = GameMode::Tournament;
     QString currency = QStringLiteral("$");
+    QString clubName = QString::fromUtf16(kDefaultClubName);
     SoundSettings sound;
     SpeechSettings speech;
     bool projectorOpen = false;

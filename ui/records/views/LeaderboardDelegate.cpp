@@ -16,12 +16,6 @@ constexpr qreal kGap = 4;
 constexpr qreal kPadding = 16;
 constexpr qreal kRankWidth = 44;
 constexpr qreal kAvatar = 40;
-
-// Whether some installed font draws the medal glyphs; without one they would show as empty boxes.
-bool canDrawMedalGlyphs(const QFont& font) {
-    static const bool drawable = QFontMetrics(font).inFontUcs4(0x1F947);
-    return drawable;
-}
 }  // namespace
 
 LeaderboardDelegate::LeaderboardDelegate(const Theme* theme, QString pointsLabel, QObject* parent)
@@ -31,36 +25,6 @@ QSize LeaderboardDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return QSize(option.rect.width(), kRowHeight);
 }
 
-void LeaderboardDelegate::paintRank(QPainter& painter, const QRectF& box, const QModelIndex& index) const {
-    const auto medal = static_cast<Medal>(index.data(LeaderboardModel::MedalRole).toInt());
-    const QString rankText = index.data(LeaderboardModel::RankTextRole).toString();
-    if (medal == Medal::None) {
-        QFont font = Theme::monoFont(15);
-        font.setWeight(QFont::Bold);
-        paintElidedText(painter, box, rankText, font, Palette::textMuted, Qt::AlignCenter);
-        return;
-    }
-    QFont glyphFont = Theme::uiFont(24);
-    if (canDrawMedalGlyphs(glyphFont)) {
-        paintElidedText(painter, box, rankText, glyphFont, medalColor(medal), Qt::AlignCenter);
-        return;
-    }
-    // No emoji font: a disc in the medal's colour with the rank in it says the same.
-    const QColor color = medalColor(medal);
-    const QRectF disc(box.center().x() - 15, box.center().y() - 15, 30, 30);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color, 2));
-    painter.setBrush(Palette::withAlpha(color, 18));
-    painter.drawEllipse(disc);
-    QFont font = Theme::monoFont(14);
-    font.setWeight(QFont::Black);
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(disc, Qt::AlignCenter, QString::number(index.data(LeaderboardModel::RankRole).toInt()));
-    painter.restore();
-}
-
 void LeaderboardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const AccentColors& accent = paintAccent(m_theme);
@@ -68,7 +32,8 @@ void LeaderboardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     paintRowCard(*painter, option, card, accent);
     const qreal centreY = card.center().y();
 
-    paintRank(*painter, QRectF(card.left() + kPadding - 4, card.top(), kRankWidth, card.height()), index);
+    paintRatingRank(*painter, QRectF(card.left() + kPadding - 4, card.top(), kRankWidth, card.height()),
+                    index.data(LeaderboardModel::RankRole).toInt());
     const qreal avatarLeft = card.left() + kPadding + kRankWidth + 4;
     paintAvatar(*painter, QRectF(avatarLeft, centreY - kAvatar / 2, kAvatar, kAvatar),
                 index.data(LeaderboardModel::InitialRole).toString(), accent);

@@ -28,8 +28,6 @@ protected:
                      const QModelIndex& index) override;
 
 private:
-    void paintRank(QPainter& painter, const QRectF& box, const QModelIndex& index) const;
-
     const Theme* m_theme;
     QString m_pointsLabel;
 };

@@ -1,5 +1,6 @@
 #include "ui/records/views/RowPainting.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -7,11 +8,18 @@
 
 #include "ui/core/Palette.h"
 #include "ui/core/views/Theme.h"
+#include "ui/records/DatabaseFormat.h"
 
 namespace {
 constexpr qreal kCardRadius = 10;
 constexpr qreal kPillPaddingX = 8;
 constexpr qreal kPillHeight = 20;
+
+// Whether some installed font draws the medal glyphs; without one they would show as empty boxes.
+bool canDrawMedalGlyphs(const QFont& font) {
+    static const bool drawable = QFontMetrics(font).inFontUcs4(0x1F947);
+    return drawable;
+}
 }  // namespace
 
 const AccentColors& paintAccent(const Theme* theme) {
@@ -132,5 +140,35 @@ void paintDeleteCross(QPainter& painter, const QRectF& button) {
     painter.setPen(QPen(Palette::dangerSoft, 1.8, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
     painter.drawLine(centre + QPointF(arm, -arm), centre + QPointF(-arm, arm));
+    painter.restore();
+}
+
+void paintRatingRank(QPainter& painter, const QRectF& box, int rank, int glyphSize) {
+    const Medal medal = medalForPlace(rank);
+    if (medal == Medal::None) {
+        QFont font = Theme::monoFont(qRound(glyphSize * 0.62));
+        font.setWeight(QFont::Bold);
+        paintElidedText(painter, box, leaderboardRankText(rank), font, Palette::textMuted, Qt::AlignCenter);
+        return;
+    }
+    const QColor color = medalColor(medal);
+    const QFont glyphFont = Theme::uiFont(glyphSize);
+    if (canDrawMedalGlyphs(glyphFont)) {
+        paintElidedText(painter, box, leaderboardRankText(rank), glyphFont, color, Qt::AlignCenter);
+        return;
+    }
+    // No emoji font: a disc in the medal's colour with the rank in it says the same.
+    const qreal radius = glyphSize * 0.62;
+    const QRectF disc(box.center().x() - radius, box.center().y() - radius, 2 * radius, 2 * radius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 2));
+    painter.setBrush(Palette::withAlpha(color, 18));
+    painter.drawEllipse(disc);
+    QFont font = Theme::monoFont(qRound(glyphSize * 0.58));
+    font.setWeight(QFont::Black);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(disc, Qt::AlignCenter, QString::number(rank));
     painter.restore();
 }

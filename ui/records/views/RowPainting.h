@@ -41,5 +41,9 @@ qreal paintElidedText(QPainter& painter, const QRectF& rect, const QString& text
                       const QColor& color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 qreal textWidth(const QFont& font, const QString& text);
 
+// A place in a rating, centred in `box`: the medal glyph in its colour for 1 to 3 (a disc with the number
+// where no installed font draws medals), "#4" and on in muted figures. `glyphSize` is the medal's size.
+void paintRatingRank(QPainter& painter, const QRectF& box, int rank, int glyphSize = 24);
+
 // The delete cross of a hovered row: a small round button.
 void paintDeleteCross(QPainter& painter, const QRectF& button);

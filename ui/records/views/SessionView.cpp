@@ -1,17 +1,26 @@
 #include "ui/records/views/SessionView.h"
 
 #include <QAction>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/core/SettingsStore.h"
+#include "ui/core/views/ActionMessage.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/ScrollingColumn.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/records/HistoryStore.h"
 #include "ui/records/SessionFigures.h"
+#include "ui/records/SessionWorkbook.h"
 #include "ui/records/views/FinancialSummaryCard.h"
 #include "ui/records/views/PayoutTableCard.h"
 #include "ui/records/views/SessionNotesCard.h"
@@ -22,6 +31,11 @@
 
 namespace {
 constexpr int kMaxColumnWidth = 1100;
+constexpr int kExportDoneShownMs = 8000;
+
+QString chooseWithNativeDialog(QWidget* parent, const QString& title, const QString& proposedPath) {
+    return QFileDialog::getSaveFileName(parent, title, proposedPath, QStringLiteral("Excel (*.xlsx)"));
+}
 }  // namespace
 
 SessionView::SessionView(const AppContext& context, QWidget* parent) : QFrame(parent), m_context(context) {
@@ -70,6 +84,7 @@ SessionView::SessionView(const AppContext& context, QWidget* parent) : QFrame(pa
         Q_EMIT backRequested();
     });
     connect(m_delete, &Button::clicked, this, &SessionView::openDeleteConfirm);
+    connect(m_export, &Button::clicked, this, &SessionView::exportWorkbook);
     connect(m_results, &SessionResultsCard::paymentPressed, this, &SessionView::pressPayment);
     connect(m_notes, &SessionNotesCard::notesEdited, this,
             [this](const QString& notes) { m_context.history->updateNotes(m_sessionId, notes); });
@@ -89,7 +104,17 @@ QWidget* SessionView::buildTopRow(QWidget* parent) {
     row->addStretch(1);
     m_actions = new QHBoxLayout;
     m_actions->setSpacing(10);
+    // How the last export went stands just before the button that started it.
+    m_exportMessage = new ActionMessage(*m_context.texts, top);
+    m_exportMessage->setObjectName(QStringLiteral("sessionExportMessage"));
+    m_actions->addWidget(m_exportMessage);
+    m_export = new Button(m_context.texts->text(u"history.exportExcel"), Button::Variant::Secondary,
+                          Button::Size::Small, top);
+    m_export->setObjectName(QStringLiteral("sessionExportButton"));
+    m_export->setIconName(QStringLiteral("download"));
+    m_actions->addWidget(m_export);
     row->addLayout(m_actions);
+    m_chooseSaveFile = &chooseWithNativeDialog;
     return top;
 }
 
@@ -102,6 +127,7 @@ void SessionView::showSession(const QString& sessionId) {
     }
     if (sessionId != m_sessionId) {
         m_scroll->verticalScrollBar()->setValue(0);
+        m_exportMessage->clear();
     }
     m_sessionId = sessionId;
     m_notes->openNotes(session->notes);
@@ -161,6 +187,48 @@ void SessionView::commitNotes() {
 void SessionView::hideEvent(QHideEvent* event) {
     commitNotes();
     QFrame::hideEvent(event);
+}
+
+void SessionView::exportWorkbook() {
+    const TextLookup& texts = *m_context.texts;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const Session* shown = m_context.history->findSession(m_sessionId);
+    if (shown == nullptr) {
+        return;
+    }
+    const QString proposed = QDir(folder).filePath(sessionWorkbookFileName(*shown));
+    QString path = m_chooseSaveFile(this, texts.text(u"history.exportExcel"), proposed);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A name typed without an extension still has to open in a spreadsheet program.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".xlsx");
+    }
+    // The dialog may have run the event loop for a while: the newest version of the game is the one written,
+    // with the payments marked meanwhile, and a game deleted meanwhile is not written at all.
+    const Session* session = m_context.history->findSession(m_sessionId);
+    if (session == nullptr) {
+        return;
+    }
+    const Result<bool> written =
+        exportSessionWorkbook(*session, workbookClubName(m_context.settings->state().clubName), path);
+    if (!written) {
+        qWarning().noquote()
+            << QStringLiteral("Failed to export the workbook to %1: %2").arg(path, written.error());
+        m_exportMessage->showMessage(
+            ActionMessage::Tone::Error,
+            texts.text(u"history.exportFailed").arg(QDir::toNativeSeparators(path), written.error()));
+        return;
+    }
+    const QString done = texts.text(u"history.exportDone").arg(QFileInfo(path).fileName());
+    m_exportMessage->showMessage(ActionMessage::Tone::Success, done);
+    // A confirmation needs no closing: it goes by itself unless something else has been said since.
+    QTimer::singleShot(kExportDoneShownMs, m_exportMessage, [message = m_exportMessage, done] {
+        if (message->tone() == ActionMessage::Tone::Success && message->text() == done) {
+            message->clear();
+        }
+    });
 }
 
 void SessionView::openDeleteConfirm() {

@@ -3,11 +3,13 @@
 #include <QFrame>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "ui/core/AppContext.h"
 #include "ui/players/records/Player.h"
 #include "ui/records/views/DeleteRecordConfirm.h"
 
+class ActionMessage;
 class Button;
 class FinancialSummaryCard;
 class PayoutTableCard;
@@ -21,12 +23,17 @@ class SettlementPanel;
 struct Session;
 
 // One finished game of the history: its head, where the settlement stands, the pool and the payouts, every
-// player's result with the settlement toggles, the staff of the game, the notes, and deleting it. It always
-// shows the game as it now stands in the store, and says sessionGone() when the game is no longer there.
+// player's result with the settlement toggles, the staff of the game, the notes, exporting it as a workbook
+// and deleting it. It always shows the game as it now stands in the store, and says sessionGone() when the
+// game is no longer there.
 class SessionView final : public QFrame {
     Q_OBJECT
 
 public:
+    // Asks the operator where to save a file, proposing `proposedPath`; an empty answer means cancelled.
+    using SaveFileChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& proposedPath)>;
+
     explicit SessionView(const AppContext& context, QWidget* parent = nullptr);
 
     // Shows the game with that id (an unknown id says sessionGone()).
@@ -38,6 +45,12 @@ public:
     // Hands the typed notes to the store, if they changed; leaving the game does it too.
     void commitNotes();
 
+    // What the export button does: asks where to save the game's workbook (proposed in the Downloads folder
+    // under its own name) and writes it there, saying in the window how it went.
+    void exportWorkbook();
+    // The native save dialog unless a test gives another chooser.
+    void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+
     void openDeleteConfirm();
     DeleteRecordConfirm* deleteConfirm() const { return m_deleteConfirm; }
 
@@ -45,6 +58,8 @@ public:
     Button* backButton() const { return m_back; }
     // The row beside Back where the game's actions go (the workbook export).
     QHBoxLayout* actionRow() const { return m_actions; }
+    Button* exportButton() const { return m_export; }
+    ActionMessage* exportMessage() const { return m_exportMessage; }
     SessionTitleCard* titleCard() const { return m_title; }
     SettlementPanel* settlement() const { return m_settlement; }
     FinancialSummaryCard* financialSummary() const { return m_summary; }
@@ -72,6 +87,9 @@ private:
     QScrollArea* m_scroll = nullptr;
     Button* m_back = nullptr;
     QHBoxLayout* m_actions = nullptr;
+    Button* m_export = nullptr;
+    ActionMessage* m_exportMessage = nullptr;
+    SaveFileChooser m_chooseSaveFile;
     SessionTitleCard* m_title = nullptr;
     SettlementPanel* m_settlement = nullptr;
     FinancialSummaryCard* m_summary = nullptr;

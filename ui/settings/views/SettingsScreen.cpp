@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -96,6 +97,17 @@ SettingsCard* SettingsScreen::buildCurrencyCard(QWidget* parent) {
     setStyleProperty(hint, "role", QStringLiteral("muted"));
     hint->setWordWrap(true);
     card->body()->addWidget(hint);
+
+    // The name at the head of an exported workbook; left empty, the workbook uses the default one.
+    auto* clubLabel = new QLabel(m_context.texts->text(u"settings.clubName"), card->content());
+    card->body()->addWidget(clubLabel);
+    m_clubName = new QLineEdit(card->content());
+    m_clubName->setObjectName(QStringLiteral("clubNameField"));
+    m_clubName->setPlaceholderText(QString::fromUtf16(kDefaultClubName));
+    clubLabel->setBuddy(m_clubName);
+    connect(m_clubName, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_context.settings->setClubName(text); });
+    card->body()->addWidget(m_clubName);
     return card;
 }
 
@@ -135,6 +147,9 @@ void SettingsScreen::refresh() {
         // A currency set by hand to one the list does not know shows no option rather than a wrong one.
         const QSignalBlocker quiet(m_currency);
         m_currency->setCurrentIndex(currencyOptionIndex(settings.currency));
+    }
+    if (m_clubName->text() != settings.clubName) {
+        m_clubName->setText(settings.clubName);
     }
     for (AccentSwatch* swatch : m_swatches) {
         swatch->setChosen(swatch->accentId() == settings.accentColor);

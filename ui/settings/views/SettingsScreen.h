@@ -9,13 +9,15 @@
 class AccentSwatch;
 class ProjectorCard;
 class QComboBox;
+class QLineEdit;
 class QScrollArea;
 class SettingsCard;
 class SoundCard;
 class VoiceCard;
 
-// The "settings" tab: one scrolling column of cards (language, currency, accent colour, sound, voice,
-// projector). Every control writes into the settings or language store at once; there is nothing to save.
+// The "settings" tab: one scrolling column of cards (language, currency with the club's name, accent colour,
+// sound, voice, projector). Every control writes into the settings or language store at once; there is
+// nothing to save.
 class SettingsScreen final : public QFrame {
     Q_OBJECT
 
@@ -28,6 +30,7 @@ public:
 
     QComboBox* languageList() const { return m_language; }
     QComboBox* currencyList() const { return m_currency; }
+    QLineEdit* clubNameField() const { return m_clubName; }
     AccentSwatch* accentSwatch(const QString& id) const;
     SoundCard* soundCard() const { return m_sound; }
     VoiceCard* voiceCard() const { return m_voice; }
@@ -44,6 +47,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QComboBox* m_language = nullptr;
     QComboBox* m_currency = nullptr;
+    QLineEdit* m_clubName = nullptr;
     std::vector<AccentSwatch*> m_swatches;
     std::vector<SettingsCard*> m_cards;
     SoundCard* m_sound = nullptr;

@@ -1,0 +1,94 @@
+#include "src/app/ExportMode.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+
+#include "src/app/CommandLineArguments.h"
+#include "src/app/QuerySources.h"
+#include "ui/core/Clock.h"
+#include "ui/core/SettingsStore.h"
+#include "ui/records/SessionWorkbook.h"
+
+namespace {
+const char kExportOption[] = "--export-xlsx";
+
+int fail(std::ostream& err, QString text) {
+    // One line, whatever the reason carries.
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    err << "export-xlsx: " << text.toStdString() << '\n' << std::flush;
+    return 1;
+}
+
+// The named text argument, or the error that names it.
+Result<QString> textArgument(const Json& args, const char* name) {
+    const auto found = args.find(name);
+    if (found == args.end()) {
+        return Result<QString>::fail(QStringLiteral("missing argument \"%1\"").arg(QLatin1String(name)));
+    }
+    if (!found->is_string() || found->get<std::string>().empty()) {
+        return Result<QString>::fail(
+            QStringLiteral("argument \"%1\" must be a non-empty string").arg(QLatin1String(name)));
+    }
+    return Result<QString>::ok(QString::fromStdString(found->get<std::string>()));
+}
+}  // namespace
+
+bool isExportMode(int argc, char** argv) {
+    return argc >= 2 && std::strcmp(argv[1], kExportOption) == 0;
+}
+
+int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                  const Clock* clock) {
+    // arguments: program, --export-xlsx, JSON-ARGS | -
+    if (arguments.size() != 3 || arguments.at(1) != QLatin1String(kExportOption)) {
+        return fail(err, QStringLiteral("usage: blindclock --export-xlsx '{\"session\": \"ID\", \"file\": "
+                                        "\"PATH.xlsx\"}' (or - to read them from standard input)"));
+    }
+    const Result<Json> parsed = readJsonArguments(arguments.at(2), in);
+    if (!parsed) {
+        return fail(err, parsed.error());
+    }
+    const Json& args = parsed.value();
+    if (!args.is_object()) {
+        return fail(err, QStringLiteral("JSON-ARGS must be a JSON object"));
+    }
+    const Result<QString> sessionId = textArgument(args, "session");
+    if (!sessionId) {
+        return fail(err, sessionId.error());
+    }
+    const Result<QString> file = textArgument(args, "file");
+    if (!file) {
+        return fail(err, file.error());
+    }
+
+    const SystemClock systemClock;
+    QuerySources sources(clock != nullptr ? *clock : systemClock);
+    const Result<const HistoryState*> history = sources.history();
+    if (!history) {
+        return fail(err, history.error());
+    }
+    const std::vector<Session>& sessions = history.value()->sessions;
+    const auto session = std::find_if(sessions.begin(), sessions.end(),
+                                      [&](const Session& s) { return s.id == sessionId.value(); });
+    if (session == sessions.end()) {
+        return fail(err, QStringLiteral("no game with id \"%1\" in the history").arg(sessionId.value()));
+    }
+    const Result<QuerySources::Kept> kept = sources.kept();
+    if (!kept) {
+        return fail(err, kept.error());
+    }
+    const QString path = QFileInfo(file.value()).absoluteFilePath();
+    const Result<bool> written =
+        exportSessionWorkbook(*session, workbookClubName(kept.value().settings.state().clubName), path);
+    if (!written) {
+        return fail(err, QStringLiteral("could not write %1: %2").arg(path, written.error()));
+    }
+    out << toJsonText(Json{{"file", path.toStdString()}}) << '\n' << std::flush;
+    return 0;
+}
+
+int runExportMode(const QStringList& arguments) {
+    return runExportMode(arguments, std::cin, std::cout, std::cerr);
+}

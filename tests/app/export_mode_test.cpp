@@ -1,0 +1,189 @@
+// `blindclock --export-xlsx` run in-process over a temporary data folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "src/app/ExportMode.h"
+#include "src/host/LocalStorage.h"
+#include "support/FakeClock.h"
+#include "support/HistorySessions.h"
+#include "support/TempDataDir.h"
+#include "support/WorkbookReader.h"
+#include "ui/core/KeptStores.h"
+#include "ui/records/HistoryStore.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+Outcome exportXlsx(const QStringList& arguments, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const FakeClock clock;
+    const int code =
+        runExportMode(QStringList{"blindclock", "--export-xlsx"} + arguments, in, out, err, &clock);
+    return {code, out.str(), err.str()};
+}
+
+void writeHistory(const TempDataDir& data, const std::vector<Session>& sessions) {
+    HistoryState state;
+    state.sessions = sessions;
+    QFile file(data.filePath(QStringLiteral("game-history.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(toJsonText(HistoryStore::stateToJson(state))));
+}
+
+void keepClubName(const TempDataDir& data, const QString& name) {
+    LocalStorage storage(data.filePath(kLocalStorageFileName));
+    storage.setItem(kSettingsStorageKey,
+                    QString::fromStdString(
+                        toJsonText(Json{{"state", {{"clubName", name.toStdString()}}}, {"version", 0}})));
+}  // written as the storage ends
+
+// Every file below `folder` with its size and time.
+QStringList folderListing(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(info.filePath())
+                       .arg(info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+std::string argumentsFor(const char* session, const QString& file) {
+    return toJsonText(Json{{"session", session}, {"file", file.toStdString()}});
+}
+
+TEST(ExportModeTest, WritesTheStoredGamesWorkbookWithTheKeptClubName) {
+    TempDataDir data;
+    writeHistory(data, {threePlayerSession("older"), threePlayerSession("wanted")});
+    keepClubName(data, QStringLiteral("Клуб «Туз»"));
+    const QStringList before = folderListing(data.path());
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("friday.xlsx"));
+
+    const Outcome run = exportXlsx({QString::fromStdString(argumentsFor("wanted", file))});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Json::parse(run.out), (Json{{"file", file.toStdString()}}));
+    EXPECT_EQ(folderListing(data.path()), before) << "only the named file is written";
+
+    const Json book = readWorkbookBack(file);
+    ASSERT_FALSE(book.is_null());
+    const Json report = workbookSheet(book, "Отчёт");
+    EXPECT_EQ(workbookCell(report, "A1").at("value"), "Клуб «Туз»");
+    EXPECT_EQ(workbookCell(workbookSheet(book, "Игроки"), "B2").at("value"), "Иван");
+}
+
+TEST(ExportModeTest, ReadsTheArgumentsFromStandardInputAndFallsBackToTheDefaultClubName) {
+    TempDataDir data;
+    writeHistory(data, {threePlayerSession("s1")});
+    keepClubName(data, QStringLiteral("   "));
+    QTemporaryDir out;
+    // A relative file name is taken from the working folder and reported in full.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(out.path()));
+    const Outcome run = exportXlsx({"-"}, argumentsFor("s1", QStringLiteral("book.xlsx")));
+    QDir::setCurrent(previous);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QString written = out.filePath(QStringLiteral("book.xlsx"));
+    EXPECT_EQ(Json::parse(run.out).at("file"), QFileInfo(written).absoluteFilePath().toStdString());
+    const Json book = readWorkbookBack(written);
+    ASSERT_FALSE(book.is_null());
+    EXPECT_EQ(workbookCell(workbookSheet(book, "Отчёт"), "A1").at("value"), "VELMORA POKER CLUB");
+}
+
+TEST(ExportModeTest, RefusesWithOneLineAndWritesNothing) {
+    TempDataDir data;
+    writeHistory(data, {threePlayerSession("s1")});
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("book.xlsx"));
+    const std::string fileJson = toJsonText(Json(file.toStdString()));
+    QFile blocker(out.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        {"unknown game", {QString::fromStdString(argumentsFor("nope", file))}, "no game with id \"nope\""},
+        {"no session",
+         {QString::fromStdString(R"({"file":)" + fileJson + "}")},
+         "missing argument \"session\""},
+        {"session not text",
+         {QString::fromStdString(R"({"session":5,"file":)" + fileJson + "}")},
+         "argument \"session\" must be a non-empty string"},
+        {"no file", {R"({"session":"s1"})"}, "missing argument \"file\""},
+        {"empty file", {R"({"session":"s1","file":""})"}, "argument \"file\" must be a non-empty string"},
+        {"not JSON", {"{session"}, "not valid JSON"},
+        {"not an object", {"[1]"}, "must be a JSON object"},
+        {"no arguments", {}, "usage: blindclock --export-xlsx"},
+        {"too many", {R"({"session":"s1"})", "extra"}, "usage: blindclock --export-xlsx"},
+        {"unwritable",
+         {QString::fromStdString(argumentsFor("s1", out.filePath(QStringLiteral("not-a-folder/book.xlsx"))))},
+         "could not write"},
+    };
+    const QStringList before = folderListing(data.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = exportXlsx(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err, HasSubstr(c.error));
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_EQ(folderListing(data.path()), before);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("not-a-folder")});
+}
+
+TEST(ExportModeTest, AHistoryFileThatCannotBeReadIsAnError) {
+    TempDataDir data;
+    QFile file(data.filePath(QStringLiteral("game-history.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ not json");
+    file.close();
+    QTemporaryDir out;
+    const Outcome run = exportXlsx({QString::fromStdString(argumentsFor("s1", out.filePath("b.xlsx")))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("game history"));
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+TEST(ExportModeTest, TheProgramWritesTheWorkbookWithoutOpeningAWindow) {
+    TempDataDir data;  // the program inherits it as BLINDCLOCK_DATA_DIR
+    writeHistory(data, {threePlayerSession("s1")});
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("book.xlsx"));
+    QProcess program;
+    program.start(QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock"),
+                  {QStringLiteral("--export-xlsx"), QString::fromStdString(argumentsFor("s1", file))});
+    ASSERT_TRUE(program.waitForFinished(20'000)) << "the program did not end: did it open a window?";
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(Json::parse(program.readAllStandardOutput().toStdString()),
+              (Json{{"file", file.toStdString()}}));
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+}
+
+}  // namespace
