@@ -87,9 +87,10 @@ TEST_F(SessionExportTest, ThePickedFileGetsTheWorkbookOfTheGameAsItNowStands) {
 
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, QStringLiteral("Экспорт Excel"));
+    // The Downloads folder when the account has one (a bare CI account has none: then the home folder).
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    EXPECT_EQ(asked[0].proposed,
-              QDir(downloads).filePath(QStringLiteral("Турнир 5 пятница 2025-03-07.xlsx")));
+    const QString folder = QDir(downloads).exists() ? downloads : QDir::homePath();
+    EXPECT_EQ(asked[0].proposed, QDir(folder).filePath(QStringLiteral("Турнир 5 пятница 2025-03-07.xlsx")));
     const Json book = readWorkbookBack(answer);
     ASSERT_FALSE(book.is_null());
     EXPECT_EQ(workbookCell(workbookSheet(book, "Отчёт"), "A1").at("value"), "Клуб «Туз»");

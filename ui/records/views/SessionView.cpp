@@ -191,7 +191,11 @@ void SessionView::hideEvent(QHideEvent* event) {
 
 void SessionView::exportWorkbook() {
     const TextLookup& texts = *m_context.texts;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    // Without a Downloads folder the dialog would open wherever the program was started from.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
     const Session* shown = m_context.history->findSession(m_sessionId);
     if (shown == nullptr) {
         return;
