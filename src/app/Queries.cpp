@@ -304,9 +304,7 @@ Result<Json> report(QuerySources& sources, const Json& args) {
     for (auto& member : figuresJson.items()) {
         answer[member.key()] = std::move(member.value());
     }
-    // What the page decides from the figures: the overall rating card is left out of the all-time view.
-    answer["showsOverallRating"] =
-        selection.value().kind != ReportPeriodKind::All && !figures.overallRating.empty();
+    answer["showsOverallRating"] = showsOverallRating(selection.value().kind, figures);
     Json trend = Json::array();
     for (const TrendBar& bar : computeTrend(selection.value().kind, period, sessions)) {
         trend.push_back(bar.toJson());

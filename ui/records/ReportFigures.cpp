@@ -7,6 +7,7 @@
 #include "ui/players/RosterView.h"
 #include "ui/records/SessionBuilding.h"
 #include "ui/records/SessionFigures.h"
+#include "ui/records/SessionWorkbookFigures.h"
 #include "ui/records/StaffStatistics.h"
 
 namespace {
@@ -121,16 +122,12 @@ ReportMoney computeReportMoney(const std::vector<const Session*>& sessions) {
         money.cardTakings += split.card;
         for (const SessionPlayer& entry : session->players) {
             money.bountiesPaid += entry.bountyEarnings;
-            for (const ExtraSale& sale : entry.player.extras) {
-                money.extrasTotal += sale.amount;
-                if (sale.category == u"drinks") {
-                    money.drinks += sale.amount;
-                } else if (sale.category == u"food") {
-                    money.food += sale.amount;
-                } else if (sale.category == u"hookah") {
-                    money.hookah += sale.amount;
-                }
-            }
+            const ExtrasSums sums = sumExtras(entry.player.extras);
+            money.drinks += sums.drinks;
+            money.food += sums.food;
+            money.hookah += sums.hookah;
+            // Every sale counts in the total, an unknown category too.
+            money.extrasTotal += extrasTotal(entry.player);
         }
         money.staffCosts += computeStaffEarnings(session->staffRecords);
     }
@@ -244,4 +241,8 @@ Report computeReport(const ReportPeriod& period, const ReportSources& sources) {
                                 sessionExtras(*session)});
     }
     return report;
+}
+
+bool showsOverallRating(ReportPeriodKind kind, const Report& report) {
+    return kind != ReportPeriodKind::All && !report.overallRating.empty();
 }

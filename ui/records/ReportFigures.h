@@ -118,6 +118,9 @@ std::vector<ReportRatingLine> computePeriodRating(const std::vector<const Sessio
 
 Report computeReport(const ReportPeriod& period, const ReportSources& sources);
 
+// The overall rating card is left out of the all-time view, where it would repeat the period's own rating.
+bool showsOverallRating(ReportPeriodKind kind, const Report& report);
+
 // One bar pair of the trend chart: a month or a week, with the period's profit and club fee.
 struct TrendBar {
     qint64 start = 0;

@@ -177,7 +177,7 @@ void ReportsPage::showCards(const ReportPeriod& period) {
     m_periodRating->setVisible(!report.periodRating.empty());
     m_periodRating->showRating(QStringLiteral("Рейтинг (") + period.label.toLower() + QLatin1Char(')'),
                                periodRatingRows(report.periodRating));
-    const bool overall = m_selection.kind != ReportPeriodKind::All && !report.overallRating.empty();
+    const bool overall = showsOverallRating(m_selection.kind, report);
     m_overallRating->setVisible(overall);
     m_overallRating->showRating(QStringLiteral("Общий рейтинг"),
                                 overall ? overallRatingRows(report.overallRating, kOverallRatingLines)
