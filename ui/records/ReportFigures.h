@@ -89,9 +89,9 @@ struct Report {
     QString currency;  // of the period's newest game
     ReportMoney money;
     ReportStaff staff;
-    std::vector<ReportRatingLine> periodRating;      // highest points first
-    std::vector<LeaderboardEntry> overallRating;     // the database leaderboard, whole
-    std::vector<ReportGameLine> games;               // newest first
+    std::vector<ReportRatingLine> periodRating;   // highest points first
+    std::vector<LeaderboardEntry> overallRating;  // the database leaderboard, whole
+    std::vector<ReportGameLine> games;            // newest first
 
     Json toJson() const;
     bool operator==(const Report&) const = default;
@@ -112,7 +112,8 @@ std::vector<const Session*> sessionsIn(const std::vector<Session>& sessions, con
 std::vector<const Shift*> shiftsIn(const std::vector<Shift>& shifts, const ReportPeriod& period);
 
 ReportMoney computeReportMoney(const std::vector<const Session*>& sessions);
-ReportStaff computeReportStaff(const std::vector<const Shift*>& shifts, const std::vector<StaffMember>& staff);
+ReportStaff computeReportStaff(const std::vector<const Shift*>& shifts,
+                               const std::vector<StaffMember>& staff);
 std::vector<ReportRatingLine> computePeriodRating(const std::vector<const Session*>& sessions,
                                                   const std::vector<DbPlayer>& dbPlayers);
 
