@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
 #include "src/app/AppServices.h"
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/Screens.h"
+#include "src/host/LiveViewServer.h"
 #include "ui/clock/TournamentClockController.h"
 #include "ui/clock/voice/SystemAudioPlatform.h"
 #include "ui/core/AppContext.h"
@@ -17,7 +20,13 @@
 struct RunningClockWindow {
     enum class Services { StoresOnly, Started };  // Started: audio and the record files, as at start-up
 
-    explicit RunningClockWindow(Services started) {
+    using LiveViewServerFactory = std::function<std::unique_ptr<LiveViewServer>()>;
+
+    // `liveViewServer`: the live view's server, as the module the application loads would give it; none, and
+    // the live view is unavailable.
+    explicit RunningClockWindow(Services started, LiveViewServerFactory liveViewServer = {})
+        : services(AppServices::Options{.audioPlatform = &systemAudioPlatform,
+                                        .liveViewServer = std::move(liveViewServer)}) {
         window.show();
         if (started == Services::Started) {
             services.start();
@@ -32,11 +41,14 @@ struct RunningClockWindow {
 
     const AppContext& context() { return services.context(); }
 
+    // The platform audio built in, as the module the application loads would give it.
+    static std::unique_ptr<AudioPlatform> systemAudioPlatform() {
+        return std::make_unique<SystemAudioPlatform>();
+    }
+
     QTemporaryDir data;
     bool dataFolderChosen = qputenv("BLINDCLOCK_DATA_DIR", data.path().toUtf8());
-    // The platform audio built in, as the module the application loads would give it.
-    AppServices services{AppServices::Options{
-        .audioPlatform = [] { return std::unique_ptr<AudioPlatform>(std::make_unique<SystemAudioPlatform>()); }}};
+    AppServices services;  // made by the constructor, once the data folder is chosen
     Theme theme;
     bool themeApplied = (theme.apply(*qApp), true);
     MainWindow window{services, theme, &createScreen};

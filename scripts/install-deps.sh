@@ -7,10 +7,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-declarative-dev qt6-charts-dev
+  qt6-httpserver-dev qt6-websockets-dev
   libqt6svg6 qt6-qpa-plugins libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libespeak-ng-dev espeak-ng
-  libxlsxwriter-dev nlohmann-json3-dev libfontconfig-dev
+  libxlsxwriter-dev libqrencode-dev nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-noto-color-emoji
   python3-openpyxl pulseaudio

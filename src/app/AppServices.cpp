@@ -4,6 +4,7 @@
 #include <QtDebug>
 
 #include "src/app/AudioModuleLoader.h"
+#include "src/app/LiveViewModuleLoader.h"
 #include "src/app/windows/ProjectorWindows.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataDirectory.h"
@@ -25,6 +26,7 @@
 #include "ui/i18n/LanguageStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/projector/LiveViewService.h"
 #include "ui/projector/ProjectorSync.h"
 #include "ui/records/DatabaseStore.h"
 #include "ui/records/GameFinisher.h"
@@ -51,7 +53,8 @@ std::unique_ptr<LocalStorage> openStorage(const QString& requestedFile, IoWorker
 }
 }  // namespace
 
-AppServices::AppServices() : AppServices(Options{.audioPlatform = &loadAudioModule}) {}
+AppServices::AppServices()
+    : AppServices(Options{.audioPlatform = &loadAudioModule, .liveViewServer = &loadLiveViewModule}) {}
 
 AppServices::AppServices(const Options& options) : m_audioPlatform(options.audioPlatform) {
     const Clock* clock = options.clock;
@@ -131,6 +134,9 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
         std::make_unique<ProjectorSync>(*m_settings, *m_tournament, *m_timer, *m_players, *clock, *m_events);
     m_projectorWindows = std::make_unique<ProjectorWindows>(*m_events, *m_dispatcher, *m_settings);
     registerProjectorWindowCommands(*m_dispatcher, *m_projectorWindows);
+    // The live view serves the same snapshot on the club network; it starts with start().
+    m_liveView = std::make_unique<LiveViewService>(*m_settings, *m_tournament, *m_timer, *m_players, *clock,
+                                                   options.liveViewServer);
 
     m_context.clock = clock;
     m_context.host = m_dispatcher.get();
@@ -149,10 +155,12 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_context.cashController = m_cashController.get();
     m_context.notices = m_notices.get();
     m_context.sound = &m_audio->cues();
+    m_context.liveView = m_liveView.get();
 }
 
 AppServices::~AppServices() {
     // Stop the sound and the loop before the stores they read go, then write what the storage still holds.
+    m_liveView.reset();
     m_projectorWindows.reset();
     m_projectorSync.reset();
     m_audio.reset();
@@ -170,6 +178,7 @@ void AppServices::start() {
         return;
     }
     m_audio->start(m_audioPlatform ? m_audioPlatform() : nullptr);
+    m_liveView->start();
 
     GameFinisher* finisher = m_finisher.get();
     for (FileBackedStore* store : {static_cast<FileBackedStore*>(m_database.get()),

@@ -31,6 +31,8 @@ class AudioServices;
 class AudioPlatform;
 class ProjectorSync;
 class ProjectorWindows;
+class LiveViewServer;
+class LiveViewService;
 
 // Everything of the main window that is not a widget: the host services, the stores restored from the
 // local storage, the record stores, and the clock's controller with its per-frame loop. Built once at start;
@@ -45,6 +47,9 @@ public:
         const Clock* clock = nullptr;
         // Where sound and voice come from, asked once by start(); none, or a null platform: silent.
         std::function<std::unique_ptr<AudioPlatform>()> audioPlatform;
+        // Where the live view's web server comes from, asked when the live view is first on; none, or a null
+        // server: the live view is unavailable.
+        std::function<std::unique_ptr<LiveViewServer>()> liveViewServer;
     };
 
     explicit AppServices(const Options& options);
@@ -96,6 +101,7 @@ private:
     std::unique_ptr<AudioServices> m_audio;
     std::unique_ptr<ProjectorSync> m_projectorSync;
     std::unique_ptr<ProjectorWindows> m_projectorWindows;
+    std::unique_ptr<LiveViewService> m_liveView;
     std::function<std::unique_ptr<AudioPlatform>()> m_audioPlatform;
     bool m_started = false;
     AppContext m_context;

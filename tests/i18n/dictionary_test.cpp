@@ -45,7 +45,10 @@ const struct {
      "accent sound soundEnabled volume levelChange warning60 warning30 soundPreset presetChime presetBell "
      "presetHorn presetDrum presetDing presetCustom uploadSound preview voice voiceEnabled announceLevels "
      "announceBreaks projector openProjector closeProjector tournamentName tournamentSettings projectorBg "
-     "chooseBg projectorMode modeFullscreen modeHalf modePip currency currencyHint clubName uploadTooLarge uploadNotAudio"},
+     "chooseBg projectorMode modeFullscreen modeHalf modePip currency currencyHint clubName uploadTooLarge uploadNotAudio "
+     "liveView liveViewHint liveViewSwitchOn liveViewSwitchOff liveViewLinks liveViewViewers liveViewNewKey "
+     "liveViewNewKeyHint liveViewNoAddress liveViewPort liveViewPortTaken liveViewUseFreePort liveViewFailed "
+     "liveViewUnavailable"},
     {"history",
      "titleSmall total title finishGame finishAndSave finishDialogTitle finishDialogSummary "
      "warningPrizesNotFinalized assignPlaces date duration players pool level owed won balance paid unpaid "
@@ -99,17 +102,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 351);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 351)
+    ASSERT_EQ(expected.size(), 365);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 365)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 351u);
+        EXPECT_EQ(dictionary->size(), 365u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 351u);
+        EXPECT_EQ(reachable, 365u);
     }
 }
 
@@ -199,6 +202,10 @@ TEST(Dictionaries, UseTheTextsTheScreensAreDescribedWith) {
         {"prizes.lateReg", "Поздняя регистрация (уровней)", "Late registration (levels)"},
         {"settings.warning60", "Предупреждение за 60с", "60s warning"},
         {"settings.modePip", "Окно в окне", "Picture-in-picture"},
+        {"settings.liveView", "Трансляция в сети клуба", "Live view on the club network"},
+        {"settings.liveViewPortTaken", "Порт %1 занят другой программой.", "Port %1 is used by another program."},
+        {"settings.liveViewUseFreePort", "Использовать порт %1", "Use port %1"},
+        {"settings.liveViewViewers", "Зрителей: %1", "Viewers: %1"},
         {"history.warningPrizesNotFinalized", "Призы не утверждены — суммы выплат будут расчётными",
          "Prizes not finalized — payout amounts will be calculated"},
         {"history.notesPlaceholder", "Заметки к турниру...", "Tournament notes..."},

@@ -198,6 +198,8 @@ TEST(SnapshotBuildingTest, GameModeAndBackgroundComeFromTheSettings) {
     EXPECT_EQ(effectiveProjectorBackground(tournament, settings), tournament.config.backgroundImage);
 }
 
+// Every member travels to the projector and, through the live view, to every phone in the room: a new one must
+// hold nothing personal (no name, phone or money of a player) before it joins this list.
 TEST(ProjectorSnapshotJsonTest, MembersTravelInTheirOrderAndComeBackWhole) {
     const char* order[] = {"gameMode",         "currentLevelIndex",
                            "timeRemainingMs",  "totalElapsedMs",

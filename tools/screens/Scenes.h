@@ -6,6 +6,7 @@
 
 #include "ui/core/AppContext.h"
 #include "ui/core/Clock.h"
+#include "ui/projector/LiveViewService.h"
 
 class MainWindow;
 
@@ -46,6 +47,9 @@ struct Scene {
 
 // Every scene registered by the scene files, in registration order.
 std::vector<Scene>& sceneRegistry();
+
+// The live view's servers for the tour: a made-up club network, never a real socket (LiveViewScenes.cpp).
+LiveViewService::ServerFactory sceneLiveViewServers();
 
 // Registers scenes at start-up: `static const SceneRegistration clock{{...}, {...}};` in a scene file.
 struct SceneRegistration {

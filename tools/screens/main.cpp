@@ -71,6 +71,7 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
     AppServices::Options options;
     options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
     options.clock = &clock;
+    options.liveViewServer = sceneLiveViewServers();
     AppServices services(options);
     services.context().language->setLang(lang);
 

@@ -18,6 +18,7 @@ class CashClockController;
 class StoreNotices;
 class Theme;
 class SoundCues;
+class LiveViewService;
 
 // What a screen may use, handed to it in its constructor: the stores, the host's commands and events, the
 // texts and the look. Everything here lives as long as the main window; screens never own any of it.
@@ -36,7 +37,8 @@ struct AppContext {
     StaffStore* staff = nullptr;
     // Records a finished tournament and clears the table.
     GameFinisher* finisher = nullptr;
-    // The tournament clock's handlers; its per-frame loop runs as long as the application, whatever tab shows.
+    // The tournament clock's handlers; its per-frame loop runs as long as the application, whatever tab
+    // shows.
     TournamentClockController* clockController = nullptr;
     // The cash game's clock handlers; its loop, like the tournament clock's, belongs to the application.
     CashClockController* cashController = nullptr;
@@ -44,4 +46,6 @@ struct AppContext {
     Theme* theme = nullptr;
     // The cue player, for previews.
     SoundCues* sound = nullptr;
+    // The live view on the club network (its settings card); null where there is none.
+    LiveViewService* liveView = nullptr;
 };

@@ -102,6 +102,21 @@ void SettingsStore::setProjectorBackground(const QString& dataUrl) {
     edit([&](SettingsState& next) { next.projectorBackground = dataUrl; });
 }
 
+void SettingsStore::setLiveViewEnabled(bool enabled) {
+    edit([&](SettingsState& next) { next.liveViewEnabled = enabled; });
+}
+
+void SettingsStore::setLiveViewPort(int port) {
+    if (!isLiveViewPort(port)) {
+        return;
+    }
+    edit([&](SettingsState& next) { next.liveViewPort = port; });
+}
+
+void SettingsStore::setLiveViewKey(const QString& key) {
+    edit([&](SettingsState& next) { next.liveViewKey = key; });
+}
+
 Json SettingsStore::keptJson(const SettingsState& state) {
     Json json = state.toJson();
     json.erase("projectorOpen");

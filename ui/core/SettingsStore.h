@@ -43,6 +43,11 @@ public:
     void setProjectorOpen(bool open);
     void setProjectorBackground(const QString& dataUrl);
 
+    void setLiveViewEnabled(bool enabled);
+    // A port outside 1024-65535 is ignored.
+    void setLiveViewPort(int port);
+    void setLiveViewKey(const QString& key);
+
     // The fields kept across a restart, as stored: the uploaded sound is written as empty text (it can be
     // megabytes and lives in memory only) and the projector fields are left out.
     static Json keptJson(const SettingsState& state);

@@ -14,6 +14,10 @@ std::optional<GameMode> gameModeFromId(const QString& id) {
     return std::nullopt;
 }
 
+bool isLiveViewPort(double port) {
+    return port >= 1024 && port <= 65535 && port == static_cast<double>(static_cast<int>(port));
+}
+
 namespace {
 // Merges the unknown members back after the known ones.
 }  // namespace
@@ -79,6 +83,9 @@ Json SettingsState::toJson() const {
         {"speech", speech.toJson()},
         {"projectorOpen", projectorOpen},
         {"projectorBackground", projectorBackground},
+        {"liveViewEnabled", liveViewEnabled},
+        {"liveViewPort", liveViewPort},
+        {"liveViewKey", liveViewKey},
     };
     appendUnknownMembers(json, extra);
     return json;
@@ -99,7 +106,12 @@ SettingsState SettingsState::fromJson(const Json& json) {
     }
     s.projectorOpen = jsonBool(json, "projectorOpen", defaults.projectorOpen);
     s.projectorBackground = jsonString(json, "projectorBackground");
+    s.liveViewEnabled = jsonBool(json, "liveViewEnabled", defaults.liveViewEnabled);
+    const double port = jsonNumber(json, "liveViewPort", defaults.liveViewPort);
+    s.liveViewPort = isLiveViewPort(port) ? static_cast<int>(port) : defaults.liveViewPort;
+    s.liveViewKey = jsonString(json, "liveViewKey");
     s.extra = unknownMembers(json, {"accentColor", "gameMode", "currency", "clubName", "sound", "speech",
-                                    "projectorOpen", "projectorBackground"});
+                                    "projectorOpen", "projectorBackground", "liveViewEnabled", "liveViewPort",
+                                    "liveViewKey"});
     return s;
 }

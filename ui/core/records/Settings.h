@@ -45,6 +45,12 @@ struct SpeechSettings {
 // The club's name at the head of an exported workbook.
 inline constexpr char16_t kDefaultClubName[] = u"VELMORA POKER CLUB";
 
+// The live view's port when the operator has not chosen one.
+inline constexpr int kDefaultLiveViewPort = 8470;
+
+// A whole number a server can listen on without special rights (1024-65535).
+bool isLiveViewPort(double port);
+
 // The operator's preferences that are not part of a tournament.
 struct SettingsState {
     QString accentColor = QStringLiteral("green");
@@ -55,6 +61,11 @@ struct SettingsState {
     SpeechSettings speech;
     bool projectorOpen = false;
     QString projectorBackground;  // image data URL; fallback background of the projector
+    // The live view on the club network: off until the operator switches it on. The access key (32 hex
+    // digits, made when first needed) is part of every link to it.
+    bool liveViewEnabled = false;
+    int liveViewPort = kDefaultLiveViewPort;
+    QString liveViewKey;
     Json extra = Json::object();
 
     Json toJson() const;

@@ -19,6 +19,7 @@
 #include "ui/settings/CurrencyOptions.h"
 #include "ui/settings/SettingsChoices.h"
 #include "ui/settings/views/AccentSwatch.h"
+#include "ui/settings/views/LiveViewCard.h"
 #include "ui/settings/views/ProjectorCard.h"
 #include "ui/settings/views/SettingsCard.h"
 #include "ui/settings/views/SoundCard.h"
@@ -53,6 +54,11 @@ SettingsScreen::SettingsScreen(const AppContext& context, QWidget* parent)
     m_voice = new VoiceCard(context, columnBox);
     m_projector = new ProjectorCard(context, columnBox);
     m_cards.insert(m_cards.end(), {m_sound, m_voice, m_projector});
+    // Only where the application has a live view to offer.
+    if (context.liveView != nullptr) {
+        m_liveView = new LiveViewCard(context, columnBox);
+        m_cards.push_back(m_liveView);
+    }
     for (SettingsCard* card : m_cards) {
         column->addWidget(card);
     }

@@ -7,6 +7,7 @@
 #include "ui/core/AppContext.h"
 
 class AccentSwatch;
+class LiveViewCard;
 class ProjectorCard;
 class QComboBox;
 class QLineEdit;
@@ -16,8 +17,8 @@ class SoundCard;
 class VoiceCard;
 
 // The "settings" tab: one scrolling column of cards (language, currency with the club's name, accent colour,
-// sound, voice, projector). Every control writes into the settings or language store at once; there is
-// nothing to save.
+// sound, voice, projector, and the live view where there is one). Every control writes into the settings or
+// language store at once; there is nothing to save.
 class SettingsScreen final : public QFrame {
     Q_OBJECT
 
@@ -35,6 +36,8 @@ public:
     SoundCard* soundCard() const { return m_sound; }
     VoiceCard* voiceCard() const { return m_voice; }
     ProjectorCard* projectorCard() const { return m_projector; }
+    // Null without a live view.
+    LiveViewCard* liveViewCard() const { return m_liveView; }
     // The cards in the order they are shown.
     std::vector<SettingsCard*> cards() const;
 
@@ -53,4 +56,5 @@ private:
     SoundCard* m_sound = nullptr;
     VoiceCard* m_voice = nullptr;
     ProjectorCard* m_projector = nullptr;
+    LiveViewCard* m_liveView = nullptr;
 };
