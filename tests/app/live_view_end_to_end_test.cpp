@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTcpSocket>
+#include <QTest>
 #include <QWebSocket>
 
 #include "src/host/LiveViewHttpServer.h"
@@ -19,18 +19,6 @@ namespace {
 const QString kProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");
 const QString kKey = QStringLiteral("00112233445566778899aabbccddeeff");
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 // The first answer to a GET of `path`, head and body.
 QByteArray fetch(quint16 port, const QString& path) {
     QTcpSocket socket;
@@ -40,7 +28,7 @@ QByteArray fetch(quint16 port, const QString& path) {
     }
     socket.write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     QByteArray answer;
-    waitFor(
+    QTest::qWaitFor(
         [&] {
             answer += socket.readAll();
             return answer.contains("</html>") || answer.startsWith("HTTP/1.1 404") ||
@@ -76,7 +64,7 @@ TEST(LiveViewEndToEndTest, ARestoredLiveViewServesThePageAndTheGameFromTheRealAp
     ASSERT_TRUE(program.waitForStarted(5000));
 
     QByteArray page;
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             page = fetch(*port, liveViewPagePath(kKey));
             return !page.isEmpty();
@@ -96,7 +84,7 @@ TEST(LiveViewEndToEndTest, ARestoredLiveViewServesThePageAndTheGameFromTheRealAp
         }
     });
     viewer.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(*port).arg(liveViewChannelPath(kKey))));
-    ASSERT_TRUE(waitFor([&] { return !first.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isEmpty(); }, 5000));
     const Json message = Json::parse(first.toStdString());
     EXPECT_EQ(message["mode"], "tournament");
     EXPECT_EQ(message["palette"]["accent"], "#3b82f6");

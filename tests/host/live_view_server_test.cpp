@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QWebSocket>
 #include <functional>
 #include <memory>
@@ -19,18 +19,6 @@ namespace {
 
 const QString kKey = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QByteArray kPage = "<!doctype html><title>live</title>";
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 struct HttpAnswer {
     int status = 0;
@@ -60,7 +48,7 @@ HttpAnswer exchange(quint16 port, const QByteArray& request) {
                                            .toLongLong();
         return received.size() >= end + 4 + length || socket.state() == QAbstractSocket::UnconnectedState;
     };
-    waitFor(complete);
+    QTest::qWaitFor(complete);
     HttpAnswer answer;
     const qsizetype end = received.indexOf("\r\n\r\n");
     answer.head = end < 0 ? received : received.left(end);
@@ -162,24 +150,24 @@ TEST_F(LiveViewServerTest, ServesThePageOnlyForGetWithTheRightKey) {
 TEST_F(LiveViewServerTest, TheChannelSendsTheLatestPictureAtOnceAndEveryUpdate) {
     server->broadcast(R"({"n":1})");
     Viewer viewer(channelUrl());
-    ASSERT_TRUE(waitFor([&] { return viewer.messages.size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.messages.size() == 1; }));
     EXPECT_EQ(viewer.messages.front(), QStringLiteral(R"({"n":1})"));
     EXPECT_EQ(server->viewerCount(), 1);
     EXPECT_EQ(reportedCounts, std::vector<int>{1});
 
     server->broadcast(R"({"n":2})");
-    ASSERT_TRUE(waitFor([&] { return viewer.messages.size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.messages.size() == 2; }));
     EXPECT_EQ(viewer.messages.back(), QStringLiteral(R"({"n":2})"));
 
     viewer.socket.close();
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 0; }));
     EXPECT_EQ(reportedCounts.back(), 0);
 }
 
 TEST_F(LiveViewServerTest, AWrongOrRevokedKeyClosesTheChannelWithoutAPicture) {
     server->broadcast(R"({"n":1})");
     Viewer stranger(channelUrl(QStringLiteral("ffffffffffffffffffffffffffffffff")));
-    ASSERT_TRUE(waitFor([&] { return stranger.closed; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stranger.closed; }));
     EXPECT_TRUE(stranger.messages.isEmpty());
     EXPECT_TRUE(reportedCounts.empty());
     // The upgrade itself is refused: 404, as for any other wrong path.
@@ -189,11 +177,11 @@ TEST_F(LiveViewServerTest, AWrongOrRevokedKeyClosesTheChannelWithoutAPicture) {
     EXPECT_EQ(exchange(port, upgrade(liveViewPagePath(kKey))).status, 404);
 
     Viewer viewer(channelUrl());
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 1; }));
     // A new key: the old link stops working at once, and the page is told why.
     server->setAccessKey(QStringLiteral("fedcba9876543210fedcba9876543210"));
     EXPECT_EQ(server->viewerCount(), 0);
-    ASSERT_TRUE(waitFor([&] { return viewer.closed; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.closed; }));
     EXPECT_EQ(viewer.closeCode, LiveViewServer::kCloseKeyRevoked);
     EXPECT_EQ(exchange(port, get("/live/" + kKey.toUtf8())).status, 404);
 }
@@ -203,17 +191,17 @@ TEST_F(LiveViewServerTest, TheSixtyFifthViewerIsRefusedPolitelyAndMayComeBackLat
     for (int i = 0; i < 64; ++i) {
         viewers.push_back(std::make_unique<Viewer>(channelUrl()));
     }
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 64; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 64; }, 15000));
 
     Viewer late(channelUrl());
-    ASSERT_TRUE(waitFor([&] { return late.closed; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late.closed; }));
     EXPECT_EQ(late.closeCode, LiveViewServer::kCloseTooManyViewers);
     EXPECT_EQ(server->viewerCount(), 64);
 
     viewers.front()->socket.close();
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 63; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 63; }));
     Viewer again(channelUrl());
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 64; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 64; }));
     EXPECT_FALSE(again.closed);
 }
 
@@ -247,11 +235,11 @@ TEST_F(LiveViewServerTest, AViewerThatNeverAnswersAPingIsDropped) {
     silent.connectToHost(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(silent.waitForConnected(3000));
     silent.write(upgrade(liveViewChannelPath(kKey)));
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 2; }));
 
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 1; }, 3000));
     EXPECT_FALSE(answering.closed);
-    ASSERT_TRUE(waitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST_F(LiveViewServerTest, AViewerThatDoesNotReadIsDroppedInsteadOfQueueingWithoutEnd) {
@@ -264,7 +252,7 @@ TEST_F(LiveViewServerTest, AViewerThatDoesNotReadIsDroppedInsteadOfQueueingWitho
     stalled.connectToHost(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(stalled.waitForConnected(3000));
     stalled.write(upgrade(liveViewChannelPath(kKey)));
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 1; }));
 
     const QByteArray message = "\"" + QByteArray(64 * 1024, 'm') + "\"";
     for (int i = 0; i < 2000 && server->viewerCount() == 1; ++i) {
@@ -293,11 +281,11 @@ TEST_F(LiveViewServerTest, APortInUseIsReportedAndTheNextFreeOneWorks) {
 
 TEST_F(LiveViewServerTest, CloseDropsEveryViewerAndStopsListening) {
     Viewer viewer(channelUrl());
-    ASSERT_TRUE(waitFor([&] { return server->viewerCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 1; }));
     server->close();
     EXPECT_EQ(server->viewerCount(), 0);
     EXPECT_EQ(server->port(), 0);
-    ASSERT_TRUE(waitFor([&] { return viewer.closed; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.closed; }));
     QTcpSocket probe;
     probe.connectToHost(QStringLiteral("127.0.0.1"), port);
     EXPECT_FALSE(probe.waitForConnected(1000));
@@ -311,7 +299,7 @@ TEST_F(LiveViewServerTest, TheKeyNeverReachesTheLogEvenWithQtNetworkDebuggingOn)
     exchange(port, get("/live/wrong"));
     {
         Viewer viewer(channelUrl());
-        ASSERT_TRUE(waitFor([&] { return viewer.messages.size() == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.messages.size() == 1; }));
     }
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false"));
     EXPECT_FALSE(log.contains(kKey));
