@@ -4,6 +4,7 @@
 #include <QtDebug>
 
 #include "src/app/AudioModuleLoader.h"
+#include "src/app/ChartsModuleLoader.h"
 #include "src/app/LiveViewModuleLoader.h"
 #include "src/app/windows/ProjectorWindows.h"
 #include "src/host/CommandDispatcher.h"
@@ -54,7 +55,9 @@ std::unique_ptr<LocalStorage> openStorage(const QString& requestedFile, IoWorker
 }  // namespace
 
 AppServices::AppServices()
-    : AppServices(Options{.audioPlatform = &loadAudioModule, .liveViewServer = &loadLiveViewModule}) {}
+    : AppServices(Options{.audioPlatform = &loadAudioModule,
+                          .liveViewServer = &loadLiveViewModule,
+                          .trendChart = &createTrendChartFromModule}) {}
 
 AppServices::AppServices(const Options& options) : m_audioPlatform(options.audioPlatform) {
     const Clock* clock = options.clock;
@@ -156,6 +159,7 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_context.notices = m_notices.get();
     m_context.sound = &m_audio->cues();
     m_context.liveView = m_liveView.get();
+    m_context.makeTrendChart = options.trendChart;
 }
 
 AppServices::~AppServices() {

@@ -50,10 +50,12 @@ public:
         // Where the live view's web server comes from, asked when the live view is first on; none, or a null
         // server: the live view is unavailable.
         std::function<std::unique_ptr<LiveViewServer>()> liveViewServer;
+        // Makes the reports page's trend chart; null: the page shows no chart.
+        TrendChart* (*trendChart)(const TrendChartLook& look, QWidget* parent) = nullptr;
     };
 
     explicit AppServices(const Options& options);
-    // The application's own: the data folder, the system clock, and the audio module.
+    // The application's own: the data folder, the system clock, and the sound, live view and chart modules.
     AppServices();
     ~AppServices();
     AppServices(const AppServices&) = delete;

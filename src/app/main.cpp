@@ -59,14 +59,15 @@ int runWindows(int argc, char** argv) {
     // The kept accent goes in before the style sheet is built, so the sheet is applied once and already
     // right.
     theme.setAccentId(services.context().settings->state().accentColor);
-    theme.apply(app);
+    theme.apply(app, Theme::Sheets::FirstFrame);
     MainWindow window(services, theme, &createScreen);
     app.setErrorHandler([&window](const QString& message) { window.showError(message); });
     window.show();
-    // What the first picture does not need waits for it: the sound device, the voice engine, the record files
-    // and the window icon.
-    afterFirstFrame(window, [&services] {
+    // What the first picture does not need waits for it: the sound device, the voice engine, the record
+    // files, the other screens' style sheets and the window icon.
+    afterFirstFrame(window, [&services, &theme] {
         services.start();
+        theme.completeStyleSheet();
         QApplication::setWindowIcon(appIcon());
     });
     return app.exec();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListView>
+#include <QProcess>
 #include <QTest>
 
 #include "src/app/AppServices.h"
@@ -16,6 +17,7 @@
 #include "support/TempDataDir.h"
 #include "support/TestServices.h"
 #include "ui/clock/TournamentClockController.h"
+#include "ui/core/SettingsStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
 #include "ui/records/DatabaseStore.h"
@@ -124,6 +126,49 @@ TEST(Startup, RecordsLoadedAfterTheFirstFrameArriveInTheOpenPage) {
     QFile after(databaseFile);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), originalBytes) << "the file was written by its own load";
+}
+
+// The first picture is drawn with only the first frame's style sheets; the rest follow right after it. The
+// timer tab, the one the application opens on, must look exactly the same once they do, in either mode.
+TEST(Startup, TheTimerTabLooksTheSameUnderTheFirstFramesSheetsAsUnderAllOfThem) {
+    for (const GameMode mode : {GameMode::Tournament, GameMode::Cash}) {
+        TempDataDir data;
+        FakeClock clock;
+        AppServices services(testServicesOptions(data, clock));
+        services.context().settings->setGameMode(mode);
+        Theme theme;
+        theme.apply(*qApp, Theme::Sheets::FirstFrame);
+        EXPECT_FALSE(qApp->styleSheet().contains(QLatin1String("#reportsPage")))
+            << "the reports page's rules wait for the first frame";
+        MainWindow window(services, theme, &createScreen);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage first = window.grab().toImage();
+
+        theme.completeStyleSheet();
+        EXPECT_TRUE(qApp->styleSheet().contains(QLatin1String("#reportsPage")));
+        EXPECT_EQ(qApp->styleSheet(), theme.styleSheet(theme.accentId()));
+        const QImage whole = window.grab().toImage();
+        EXPECT_TRUE(first == whole) << (mode == GameMode::Cash ? "cash" : "tournament")
+                                    << ": a rule the timer tab uses is not among the first frame's sheets";
+        qApp->setStyleSheet(QString());
+    }
+}
+
+// What only a module needs (sound, the live view's network, the reports chart) must not come back into the
+// executable through a new call or link: each of those libraries costs start-up time on every launch.
+TEST(Startup, TheExecutableNeedsNoLibraryThatOnlyAModuleUses) {
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock")});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    ASSERT_EQ(ldd.exitCode(), 0) << ldd.readAllStandardError().toStdString();
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    ASSERT_TRUE(libraries.contains(QStringLiteral("libQt6Widgets"))) << libraries.toStdString();
+    for (const char* moduleOnly : {"libQt6Charts", "libQt6OpenGL", "libQt6Multimedia", "libespeak-ng",
+                                   "libQt6Network", "libQt6HttpServer", "libQt6WebSockets"}) {
+        EXPECT_FALSE(libraries.contains(QLatin1String(moduleOnly))) << moduleOnly;
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ const struct {
      "autoFromTimer manualInput calculatedPay staffOnGame negativeHours negativeRate stillLoading"},
     {"common", "save cancel delete close all amount comment nothingFound replace"},
     {"icm", "hint prizePool prizePlaces totalChips distributed clubRemainder"},
-    {"reports", "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit trendClubFee months"},
+    {"reports", "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit trendClubFee trendUnavailable months"},
     {"ui",
      "fileTooLarge fileReadError autoCloseShiftsOnFinish totalSalary rebuy addon rebuyDefaultName "
      "typeHeader"},
@@ -102,17 +102,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 365);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 365)
+    ASSERT_EQ(expected.size(), 366);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 366)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 365u);
+        EXPECT_EQ(dictionary->size(), 366u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 365u);
+        EXPECT_EQ(reachable, 366u);
     }
 }
 

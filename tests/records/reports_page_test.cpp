@@ -444,6 +444,25 @@ TEST_F(ReportsPageTest, TheTrendHasTwelveMonthsEndingWithTheShownOneEmptyMonthsA
     EXPECT_EQ(trend->periodLabels().back(), QStringLiteral("30.11"));
 }
 
+TEST_F(ReportsPageTest, WithoutTheChartModuleTheTrendCardSaysSoAndTheRestOfThePageStands) {
+    context.makeTrendChart = nullptr;
+    load({gameAt("dec", at(2026, 12, 5))});
+    showPage();
+    ReportTrendCard* trend = page->trendCard();
+    EXPECT_EQ(trend->chart(), nullptr);
+    auto* unavailable = trend->findChild<QLabel*>(QStringLiteral("reportTrendUnavailable"));
+    ASSERT_NE(unavailable, nullptr);
+    EXPECT_TRUE(unavailable->isVisible());
+    EXPECT_EQ(unavailable->text(), QStringLiteral("График не показан: не загрузился его модуль."));
+    EXPECT_EQ(trend->heading()->text(), QStringLiteral("Последние 12 месяцев"));
+    EXPECT_TRUE(trend->profitValues().isEmpty());
+    EXPECT_EQ(page->tiles()->value(ReportTiles::Games)->text(), QStringLiteral("1"));
+
+    trend->showBarDetails(0);
+    EXPECT_EQ(trend->detailsLabel()->text(),
+              QStringLiteral("Январь 2026  ·  Прибыль 0₴  ·  Клубный сбор 0₴"));
+}
+
 TEST_F(ReportsPageTest, AStoreChangeRefreshesThePage) {
     load({});
     showPage();

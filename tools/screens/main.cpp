@@ -21,6 +21,7 @@
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/LanguageStore.h"
+#include "ui/records/views/QtTrendChart.h"
 
 std::vector<Scene>& sceneRegistry() {
     static std::vector<Scene> scenes;
@@ -72,6 +73,7 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
     options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
     options.clock = &clock;
     options.liveViewServer = sceneLiveViewServers();
+    options.trendChart = &createQtTrendChart;
     AppServices services(options);
     services.context().language->setLang(lang);
 

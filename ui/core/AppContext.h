@@ -19,6 +19,9 @@ class StoreNotices;
 class Theme;
 class SoundCues;
 class LiveViewService;
+class QWidget;
+class TrendChart;
+struct TrendChartLook;
 
 // What a screen may use, handed to it in its constructor: the stores, the host's commands and events, the
 // texts and the look. Everything here lives as long as the main window; screens never own any of it.
@@ -48,4 +51,7 @@ struct AppContext {
     SoundCues* sound = nullptr;
     // The live view on the club network (its settings card); null where there is none.
     LiveViewService* liveView = nullptr;
+    // Makes the reports page's trend chart (ui/records/views/TrendChart.h); null, or a null chart: the page
+    // shows its figures without it.
+    TrendChart* (*makeTrendChart)(const TrendChartLook& look, QWidget* parent) = nullptr;
 };

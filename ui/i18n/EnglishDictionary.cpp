@@ -378,6 +378,7 @@ const Dictionary& englishDictionary() {
              {u"trendWeeks"_s, u"Last 12 weeks"_s},
              {u"trendProfit"_s, u"Profit"_s},
              {u"trendClubFee"_s, u"Club fee"_s},
+             {u"trendUnavailable"_s, u"The chart is not shown: its module could not be loaded."_s},
              {u"months"_s,
               QStringList{u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s, u"July"_s,
                           u"August"_s, u"September"_s, u"October"_s, u"November"_s, u"December"_s}},

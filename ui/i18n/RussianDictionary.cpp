@@ -378,6 +378,7 @@ const Dictionary& russianDictionary() {
              {u"trendWeeks"_s, u"Последние 12 недель"_s},
              {u"trendProfit"_s, u"Прибыль"_s},
              {u"trendClubFee"_s, u"Клубный сбор"_s},
+             {u"trendUnavailable"_s, u"График не показан: не загрузился его модуль."_s},
              {u"months"_s,
               QStringList{u"Январь"_s, u"Февраль"_s, u"Март"_s, u"Апрель"_s, u"Май"_s, u"Июнь"_s, u"Июль"_s,
                           u"Август"_s, u"Сентябрь"_s, u"Октябрь"_s, u"Ноябрь"_s, u"Декабрь"_s}},

@@ -16,6 +16,10 @@ namespace {
 
 const QString kStyleFolder = QStringLiteral(":/assets/style");
 const QString kMainStyleSheet = QStringLiteral("app.qss");
+// What the first picture draws with: the shared rules, the frame's notices and the cash game's clock (the
+// timer tab in cash mode). A test checks that the timer tab looks the same under the whole set.
+const QStringList kFirstFrameSheets = {kMainStyleSheet, QStringLiteral("notices.qss"),
+                                       QStringLiteral("cash.qss")};
 
 QString firstInstalled(const QStringList& candidates, QFontDatabase::SystemFont fallback) {
     const QStringList installed = QFontDatabase::families();
@@ -62,7 +66,7 @@ QColor parseColorToken(const QString& token, const AccentColors& accent) {
 
 }  // namespace
 
-Theme::Theme(QObject* parent) : QObject(parent), m_template(styleSheetTemplate()) {}
+Theme::Theme(QObject* parent) : QObject(parent) {}
 
 void Theme::setAccentId(const QString& id) {
     if (id == m_accentId) {
@@ -76,8 +80,12 @@ void Theme::setAccentId(const QString& id) {
     Q_EMIT accentChanged(m_accentId);
 }
 
-void Theme::apply(QApplication& app) {
+void Theme::apply(QApplication& app, Sheets sheets) {
     m_app = &app;
+    if (sheets != m_sheets) {
+        m_sheets = sheets;
+        m_template.clear();
+    }
     // Fusion draws the same on every platform and leaves the details to the style sheet.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);
@@ -87,13 +95,28 @@ void Theme::apply(QApplication& app) {
     app.setStyleSheet(styleSheet(m_accentId));
 }
 
+void Theme::completeStyleSheet() {
+    if (m_sheets == Sheets::Whole) {
+        return;
+    }
+    m_sheets = Sheets::Whole;
+    m_template.clear();
+    if (m_app) {
+        m_app->setStyleSheet(styleSheet(m_accentId));
+    }
+}
+
 // app.qss holds the shared rules; each screen may add its own sheet beside it, read after it in name order.
-QString Theme::styleSheetTemplate() {
+// The first frame's set keeps that order, so a rule wins over the same rules as it does in the whole set.
+QString Theme::styleSheetTemplate(Sheets sheets) {
     QStringList names = QDir(kStyleFolder).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
     if (!names.removeOne(kMainStyleSheet)) {
         qWarning("style sheet %s is missing from the resources", qPrintable(kMainStyleSheet));
     } else {
         names.prepend(kMainStyleSheet);
+    }
+    if (sheets == Sheets::FirstFrame) {
+        names.removeIf([](const QString& name) { return !kFirstFrameSheets.contains(name); });
     }
     QString sheet;
     for (const QString& name : names) {
@@ -109,6 +132,9 @@ QString Theme::styleSheet(const QString& accentId, QStringList* unfilled) {
     static const QRegularExpression placeholder(QStringLiteral("\\{\\{\\s*([^{}]*?)\\s*\\}\\}"));
     static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
                                             QRegularExpression::DotMatchesEverythingOption);
+    if (m_template.isEmpty()) {
+        m_template = styleSheetTemplate(m_sheets);
+    }
     const AccentColors& colors = accentColorsFor(accentId);
     // Comments go first: the sheet's own header explains the placeholder syntax.
     const QString source = QString(m_template).remove(comment);

@@ -28,16 +28,23 @@ public:
     // applied and the id changed.
     void setAccentId(const QString& id);
 
+    // Which style sheets apply: all of them, or only those the first picture needs (the frame and the timer
+    // tab in either game mode). Parsing and matching the others costs start-up time, so the application
+    // starts with the first set and completes it right after its first frame.
+    enum class Sheets { Whole, FirstFrame };
+
     // Sets the base style, the palette, the application font and the style sheet. Not the window icon:
     // rendering it costs start-up time, so the application sets it after the first frame.
-    void apply(QApplication& app);
+    void apply(QApplication& app, Sheets sheets = Sheets::Whole);
+    // Applies every sheet where apply() was given only the first frame's; nothing otherwise.
+    void completeStyleSheet();
 
-    // The style sheet for `accentId`: the template with every placeholder filled. Placeholders it cannot fill
-    // are left in place and listed in `unfilled`.
+    // The style sheet for `accentId`: the template of the sheets that apply with every placeholder filled.
+    // Placeholders it cannot fill are left in place and listed in `unfilled`.
     QString styleSheet(const QString& accentId, QStringList* unfilled = nullptr);
 
-    // The unfilled template, assets/style/app.qss.
-    static QString styleSheetTemplate();
+    // The unfilled template: assets/style/app.qss, then the screens' own sheets.
+    static QString styleSheetTemplate(Sheets sheets = Sheets::Whole);
 
     // Proportional font for text and monospaced font for clocks and figures: every digit has the same width,
     // so running numbers do not jitter. Sizes in pixels.
@@ -58,7 +65,8 @@ private:
 
     QString m_accentId = QStringLiteral("green");
     QApplication* m_app = nullptr;
-    QString m_template;
+    Sheets m_sheets = Sheets::Whole;
+    QString m_template;       // of m_sheets; read when first needed
     QTemporaryDir m_iconDir;  // tinted copies of the icons the style sheet draws (arrows, check marks)
 };
 

@@ -8,23 +8,25 @@
 
 #include "ui/records/ReportFigures.h"
 
-class QBarCategoryAxis;
-class QBarSet;
-class QChart;
-class QChartView;
 class QLabel;
-class QValueAxis;
 class TextLookup;
 class Theme;
+class TrendChart;
+struct TrendChartLook;
 
 // The trend card of the reports page: the profit (accent colour) and the club fee (a calmer slate) of the
 // last twelve months, or weeks in the week view, as pairs of bars. Periods without games stand as bars of 0.
-// Hovering a bar names its period and both amounts in the card's heading line.
+// Hovering a bar names its period and both amounts in the card's heading line. The bars come from
+// `makeChart` (see TrendChart.h); when there is none, or it makes none, the card says the chart is not shown.
 class ReportTrendCard final : public QFrame {
     Q_OBJECT
 
 public:
-    ReportTrendCard(const TextLookup& texts, const Theme* theme, QWidget* parent = nullptr);
+    using MakeChart = TrendChart* (*)(const TrendChartLook& look, QWidget* parent);
+
+    ReportTrendCard(const TextLookup& texts, const Theme* theme, MakeChart makeChart,
+                    QWidget* parent = nullptr);
+    ~ReportTrendCard() override;
 
     void showTrend(std::vector<TrendBar> bars, ReportPeriodKind kind, const QString& currency);
     // What hovering bar `index` shows; a negative index clears it.
@@ -32,8 +34,9 @@ public:
 
     QLabel* heading() const { return m_heading; }
     QLabel* detailsLabel() const { return m_details; }
-    QChart* chart() const { return m_chart; }
-    // What the bars and the axis under them show, oldest first.
+    // Null when the chart could not be made.
+    TrendChart* chart() const { return m_chart; }
+    // What the bars and the axis under them show, oldest first; empty without a chart.
     QList<qreal> profitValues() const;
     QList<qreal> clubFeeValues() const;
     QStringList periodLabels() const;
@@ -45,12 +48,8 @@ private:
     const Theme* m_theme;
     QLabel* m_heading = nullptr;
     QLabel* m_details = nullptr;
-    QChartView* m_view = nullptr;
-    QChart* m_chart = nullptr;
-    QBarSet* m_profit = nullptr;
-    QBarSet* m_clubFee = nullptr;
-    QBarCategoryAxis* m_periods = nullptr;
-    QValueAxis* m_amounts = nullptr;
+    // Owned by its widget, a child of this card.
+    TrendChart* m_chart = nullptr;
     std::vector<TrendBar> m_bars;
     ReportPeriodKind m_kind = ReportPeriodKind::Month;
     QString m_currency;
