@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QtDebug>
+#include <future>
 
 #include "src/app/AudioModuleLoader.h"
 #include "src/app/ChartsModuleLoader.h"
@@ -35,8 +36,12 @@
 #include "ui/records/StaffStore.h"
 
 namespace {
-std::unique_ptr<LocalStorage> openStorage(const QString& requestedFile, IoWorker* worker) {
-    QString file = requestedFile;
+QString storageFileIn(const QString& folder) {
+    return QDir(folder).filePath(kLocalStorageFileName);
+}
+
+std::unique_ptr<LocalStorage> openStorage(const AppServices::Options& options, IoWorker* worker) {
+    QString file = options.storageFile;
     if (file.isEmpty()) {
         const Result<QString> folder = resolveDataDirectory();
         if (!folder) {
@@ -48,16 +53,33 @@ std::unique_ptr<LocalStorage> openStorage(const QString& requestedFile, IoWorker
                                  << created.error();
             return LocalStorage::unavailable();
         }
-        file = QDir(folder.value()).filePath(kLocalStorageFileName);
+        file = storageFileIn(folder.value());
+    }
+    if (options.readStorageFile) {
+        if (LocalStorageFile read = options.readStorageFile(); read.path == file) {
+            return std::make_unique<LocalStorage>(std::move(read), worker);
+        }
     }
     return std::make_unique<LocalStorage>(file, worker);
 }
 }  // namespace
 
-AppServices::AppServices()
-    : AppServices(Options{.audioPlatform = &loadAudioModule,
-                          .liveViewServer = &loadLiveViewModule,
-                          .trendChart = &createTrendChartFromModule}) {}
+AppServices::Options AppServices::applicationOptions() {
+    return Options{.audioPlatform = &loadAudioModule,
+                   .liveViewServer = &loadLiveViewModule,
+                   .trendChart = &createTrendChartFromModule};
+}
+
+AppServices::AppServices() : AppServices(applicationOptions()) {}
+
+std::function<LocalStorageFile()> AppServices::readStorageFileAhead() {
+    auto read = std::make_shared<std::future<LocalStorageFile>>(std::async(std::launch::async, [] {
+        const Result<QString> folder = resolveDataDirectory();
+        return folder ? readLocalStorageFile(storageFileIn(folder.value())) : LocalStorageFile{};
+    }));
+    // Handed over once, moved rather than copied: it holds the whole kept evening.
+    return [read]() -> LocalStorageFile { return read->valid() ? read->get() : LocalStorageFile{}; };
+}
 
 AppServices::AppServices(const Options& options) : m_audioPlatform(options.audioPlatform) {
     const Clock* clock = options.clock;
@@ -73,7 +95,7 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_notices = std::make_unique<StoreNotices>();
 
     // The kept stores are restored before anything is drawn, so the first picture is already right.
-    m_storage = openStorage(options.storageFile, m_ioWorker.get());
+    m_storage = openStorage(options, m_ioWorker.get());
     m_storage->reportTo(*m_notices);
     m_language = std::make_unique<LanguageStore>();
     bindLanguageStore(*m_language, *m_storage);

@@ -13,6 +13,7 @@ class IoWorker;
 class CommandDispatcher;
 class EventBus;
 class LocalStorage;
+struct LocalStorageFile;
 class LanguageStore;
 class TextLookup;
 class SettingsStore;
@@ -43,6 +44,9 @@ public:
         // Where the local storage file lives; empty: the resolved data folder (memory only when there is
         // none).
         QString storageFile;
+        // Hands over the storage file when it was read ahead (readStorageFileAhead); otherwise, or when it
+        // was read from another path, the storage reads its file itself.
+        std::function<LocalStorageFile()> readStorageFile;
         // Time source; the system clock when null. Not owned.
         const Clock* clock = nullptr;
         // Where sound and voice come from, asked once by start(); none, or a null platform: silent.
@@ -57,7 +61,11 @@ public:
     explicit AppServices(const Options& options);
     // The application's own: the data folder, the system clock, and the sound, live view and chart modules.
     AppServices();
+    static Options applicationOptions();
     ~AppServices();
+    // Starts reading and parsing the data folder's storage file on another thread, for Options'
+    // readStorageFile: it can run while the application object is made.
+    static std::function<LocalStorageFile()> readStorageFileAhead();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 

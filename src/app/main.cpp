@@ -31,6 +31,10 @@ int runWindows(int argc, char** argv) {
 #ifdef BLINDCLOCK_WARM_FONTCONFIG
     std::jthread fontConfiguration([] { FcInit(); });
 #endif
+    // Reading and parsing the kept evening, the largest piece of our own start-up work, runs on another core
+    // meanwhile too.
+    AppServices::Options options = AppServices::applicationOptions();
+    options.readStorageFile = AppServices::readStorageFileAhead();
     GuardedApplication app(argc, argv);
     // Qt has taken its own options out of argv; whatever is left must not be quietly ignored.
     QStringList leftover;
@@ -51,7 +55,7 @@ int runWindows(int argc, char** argv) {
     // The projector window outlives the main one: the process ends with the last window.
     QApplication::setQuitOnLastWindowClosed(true);
 
-    AppServices services;
+    AppServices services(options);
     Theme theme;
 #ifdef BLINDCLOCK_WARM_FONTCONFIG
     fontConfiguration.join();

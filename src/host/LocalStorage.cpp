@@ -46,13 +46,52 @@ Result<QMap<QString, QString>> LocalStorage::parseItems(const QByteArray& bytes)
     return Items::ok(std::move(items));
 }
 
+LocalStorageFile readLocalStorageFile(const QString& filePath) {
+    using Items = Result<QMap<QString, QString>>;
+    LocalStorageFile file{filePath};
+    if (!QFileInfo::exists(filePath)) {
+        return file;  // a first start
+    }
+    const Result<QByteArray> content = readWholeFile(filePath);
+    if (!content.isOk()) {
+        file.items = Items::fail(content.error());
+        return file;
+    }
+    // An empty file holds nothing to lose (a crash before the first write can leave one).
+    if (content.value().trimmed().isEmpty()) {
+        return file;
+    }
+    file.items = LocalStorage::parseItems(content.value());
+    if (!file.items.isOk()) {
+        return file;
+    }
+    const QMap<QString, QString>& items = file.items.value();
+    for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
+        if (!it.value().startsWith(QLatin1Char('{'))) {
+            continue;
+        }
+        // A text that does not parse is left to whoever reads it, who reports it.
+        if (Result<Json> parsed = readJsonText(it.value().toStdString()); parsed.isOk()) {
+            file.parsedItems.insert(it.key(), std::move(parsed).value());
+        }
+    }
+    return file;
+}
+
 LocalStorage::LocalStorage(const QString& filePath, IoWorker* worker, QObject* parent)
     : QObject(parent), m_filePath(filePath), m_worker(worker) {
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(kFlushDelayMs);
     connect(&m_flushTimer, &QTimer::timeout, this, &LocalStorage::flush);
     if (!m_filePath.isEmpty()) {
-        loadFile();
+        loadFile(std::nullopt);
+    }
+}
+
+LocalStorage::LocalStorage(LocalStorageFile read, IoWorker* worker) : LocalStorage(QString(), worker) {
+    m_filePath = read.path;
+    if (!m_filePath.isEmpty()) {
+        loadFile(std::move(read));
     }
 }
 
@@ -68,26 +107,17 @@ std::unique_ptr<LocalStorage> LocalStorage::unavailable() {
 
 Result<std::unique_ptr<LocalStorage>> LocalStorage::readOnlyCopy(const QString& filePath) {
     using Copy = Result<std::unique_ptr<LocalStorage>>;
+    LocalStorageFile read = readLocalStorageFile(filePath);
+    if (!read.items.isOk()) {
+        return Copy::fail(QStringLiteral("cannot read %1: %2").arg(filePath, read.items.error()));
+    }
     auto storage = std::make_unique<LocalStorage>(QString());
-    if (!QFileInfo::exists(filePath)) {
-        return Copy::ok(std::move(storage));
-    }
-    const Result<QByteArray> content = readWholeFile(filePath);
-    if (!content.isOk()) {
-        return Copy::fail(QStringLiteral("cannot read %1: %2").arg(filePath, content.error()));
-    }
-    if (content.value().trimmed().isEmpty()) {
-        return Copy::ok(std::move(storage));
-    }
-    Result<QMap<QString, QString>> items = parseItems(content.value());
-    if (!items.isOk()) {
-        return Copy::fail(QStringLiteral("cannot read %1: %2").arg(filePath, items.error()));
-    }
-    storage->m_items = std::move(items).value();
+    storage->m_items = std::move(read.items).value();
+    storage->m_parsedItems = std::move(read.parsedItems);
     return Copy::ok(std::move(storage));
 }
 
-void LocalStorage::loadFile() {
+void LocalStorage::loadFile(std::optional<LocalStorageFile> read) {
     const QFileInfo info(m_filePath);
     const QString folder = info.absolutePath();
     if (!createDirectoryWithParents(folder) || !QFileInfo(folder).isWritable()) {
@@ -97,24 +127,13 @@ void LocalStorage::loadFile() {
         m_available = false;
         return;
     }
-    if (!info.exists()) {
-        return;  // a first start
-    }
-    const Result<QByteArray> content = readWholeFile(m_filePath);
-    if (!content.isOk()) {
-        keepUnreadableFile(content.error());
+    LocalStorageFile file = read ? std::move(*read) : readLocalStorageFile(m_filePath);
+    if (!file.items.isOk()) {
+        keepUnreadableFile(file.items.error());
         return;
     }
-    // An empty file holds nothing to lose (a crash before the first write can leave one).
-    if (content.value().trimmed().isEmpty()) {
-        return;
-    }
-    Result<QMap<QString, QString>> items = parseItems(content.value());
-    if (!items.isOk()) {
-        keepUnreadableFile(items.error());
-        return;
-    }
-    m_items = std::move(items).value();
+    m_items = std::move(file.items).value();
+    m_parsedItems = std::move(file.parsedItems);
 }
 
 void LocalStorage::keepUnreadableFile(const QString& reason) {
@@ -139,6 +158,16 @@ void LocalStorage::reportTo(StoreNotices& notices) const {
     }
 }
 
+std::optional<Json> LocalStorage::takeParsedItem(const QString& key) const {
+    const auto it = m_parsedItems.find(key);
+    if (it == m_parsedItems.end()) {
+        return std::nullopt;
+    }
+    Json parsed = std::move(*it);
+    m_parsedItems.erase(it);
+    return parsed;
+}
+
 std::optional<QString> LocalStorage::getItem(const QString& key) const {
     producePending();
     const auto it = m_items.constFind(key);
@@ -150,6 +179,7 @@ std::optional<QString> LocalStorage::getItem(const QString& key) const {
 
 void LocalStorage::setItem(const QString& key, const QString& value) {
     m_pending.remove(key);
+    m_parsedItems.remove(key);
     const auto it = m_items.constFind(key);
     if (it != m_items.constEnd() && *it == value) {
         return;
@@ -159,6 +189,7 @@ void LocalStorage::setItem(const QString& key, const QString& value) {
 }
 
 void LocalStorage::setItemLater(const QString& key, std::function<QString()> produce) {
+    m_parsedItems.remove(key);
     m_pending.insert(key, std::move(produce));
     scheduleFlush();
 }
@@ -171,6 +202,7 @@ void LocalStorage::producePending() const {
 }
 
 void LocalStorage::removeItem(const QString& key) {
+    m_parsedItems.remove(key);
     const bool wasPending = m_pending.remove(key) > 0;
     if (m_items.remove(key) == 0 && !wasPending) {
         return;

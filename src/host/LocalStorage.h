@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "ui/core/Json.h"
 #include "ui/core/Result.h"
 
 class IoWorker;
@@ -16,6 +18,17 @@ class StoreNotices;
 
 // The storage's file in the data folder.
 inline const QString kLocalStorageFileName = QStringLiteral("local-storage.json");
+
+// A storage file as read from disk, before a storage takes it over. Reading it is safe on any thread, so
+// start-up reads and parses the kept evening on another core while the application object is made.
+struct LocalStorageFile {
+    QString path;
+    // The items: none for a missing or empty file; why not, when the file cannot be read or parsed.
+    Result<QMap<QString, QString>> items = Result<QMap<QString, QString>>::ok({});
+    // The items whose text is a JSON object, already parsed: the kept stores' states.
+    QHash<QString, Json> parsedItems;
+};
+LocalStorageFile readLocalStorageFile(const QString& filePath);
 
 // The user interface's key -> text storage. Read synchronously at start from one file; a write changes
 // memory at once and reaches the disk atomically within about half a second (many writes cost one disk
@@ -26,6 +39,8 @@ public:
     // Storage backed by `filePath`, written on `worker` (the I/O worker; not owned). An empty path gives a
     // memory-only storage that is "available" (for tests).
     explicit LocalStorage(const QString& filePath, IoWorker* worker = nullptr, QObject* parent = nullptr);
+    // Storage backed by the file `read` came from, taking over what was read instead of reading it again.
+    LocalStorage(LocalStorageFile read, IoWorker* worker);
     ~LocalStorage() override;  // flushes
 
     // A storage that cannot keep anything: every change logs a warning.
@@ -38,10 +53,13 @@ public:
     static Result<QMap<QString, QString>> parseItems(const QByteArray& bytes);
 
     std::optional<QString> getItem(const QString& key) const;
+    // The item's JSON as parsed with the file, handed out once and only while the item is unchanged since;
+    // nullopt otherwise (parse getItem's text then). Spares the restore a second parse of the kept states.
+    std::optional<Json> takeParsedItem(const QString& key) const;
     void setItem(const QString& key, const QString& value);
     // Sets the item to what `produce` returns, asked for only when the text is needed: the next read of the
-    // key or the next write to disk. A burst of changes to a large item is then turned into text once. A later
-    // set, removal or producer for the key replaces it. `produce` must own what it reads.
+    // key or the next write to disk. A burst of changes to a large item is then turned into text once. A
+    // later set, removal or producer for the key replaces it. `produce` must own what it reads.
     void setItemLater(const QString& key, std::function<QString()> produce);
     void removeItem(const QString& key);
 
@@ -59,7 +77,7 @@ public:
 
 private:
     void scheduleFlush();
-    void loadFile();
+    void loadFile(std::optional<LocalStorageFile> read);
     void keepUnreadableFile(const QString& reason);
     void flush();
     QByteArray serialised() const;
@@ -67,11 +85,13 @@ private:
     void producePending() const;
 
     QString m_filePath;
-    IoWorker* m_worker = nullptr;    // must outlive the storage
+    IoWorker* m_worker = nullptr;  // must outlive the storage
     // Ordered, so the file reads the same for the same content. Mutable with m_pending: producing a pending
     // text on a read fills it in, it does not change what the storage holds.
     mutable QMap<QString, QString> m_items;
     mutable QMap<QString, std::function<QString()>> m_pending;
+    // Parsed forms of unchanged items, as read with the file; taking one does not change the content.
+    mutable QHash<QString, Json> m_parsedItems;
     QTimer m_flushTimer;
     bool m_available = true;
     bool m_dirty = false;

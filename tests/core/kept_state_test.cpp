@@ -61,22 +61,53 @@ TEST(RestoreKeptState, FollowsTheStoredForm) {
          Json{{"count", 7}, {"sound", {{"enabled", true}, {"preset", "chime"}}}, {"name", "x"}}, nullptr},
         {"no state member gives the defaults", QStringLiteral(R"({"version":0})"), kDefaults, nullptr},
     };
-    for (const RestoreCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        LocalStorage storage{QString()};
-        if (c.stored) {
-            storage.setItem(kKey, *c.stored);
-        }
-        LogCapture log;
-        EXPECT_EQ(restoreKeptState(storage, kKey, kDefaults), c.expected);
-        if (c.logged) {
-            ASSERT_EQ(log.messages().size(), 1);
-            EXPECT_TRUE(log.messages().front().contains(QString::fromUtf8(c.logged)))
-                << log.messages().front().toStdString();
-        } else {
-            EXPECT_TRUE(log.messages().isEmpty());
+    // The same, whether the text was set in memory or came with the storage's file, where items that are
+    // JSON objects are parsed with the file.
+    for (const bool fromFile : {false, true}) {
+        for (const RestoreCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fromFile ? " (from the file)" : " (set in memory)"));
+            TempDataDir dir;
+            const QString path = dir.filePath(QStringLiteral("local-storage.json"));
+            std::unique_ptr<LocalStorage> storage;
+            if (fromFile) {
+                Json items = Json::object();
+                if (c.stored) {
+                    items[kKey.toStdString()] = c.stored->toStdString();
+                }
+                ASSERT_TRUE(writeFileAtomically(path, QByteArray::fromStdString(toJsonText(items))).isOk());
+                storage = std::make_unique<LocalStorage>(path);
+            } else {
+                storage = std::make_unique<LocalStorage>(QString());
+                if (c.stored) {
+                    storage->setItem(kKey, *c.stored);
+                }
+            }
+            LogCapture log;
+            EXPECT_EQ(restoreKeptState(*storage, kKey, kDefaults), c.expected);
+            if (c.logged) {
+                ASSERT_EQ(log.messages().size(), 1);
+                EXPECT_TRUE(log.messages().front().contains(QString::fromUtf8(c.logged)))
+                    << log.messages().front().toStdString();
+            } else {
+                EXPECT_TRUE(log.messages().isEmpty());
+            }
         }
     }
+}
+
+TEST(RestoreKeptState, AnItemChangedSinceTheFileWasReadRestoresItsNewText) {
+    TempDataDir dir;
+    const QString path = dir.filePath(QStringLiteral("local-storage.json"));
+    const Json items = {{kKey.toStdString(), R"({"state":{"count":5},"version":0})"}};
+    ASSERT_TRUE(writeFileAtomically(path, QByteArray::fromStdString(toJsonText(items))).isOk());
+    LocalStorage changed(readLocalStorageFile(path), nullptr);
+    changed.setItem(kKey, QStringLiteral(R"({"state":{"count":9},"version":0})"));
+    EXPECT_EQ(restoreKeptState(changed, kKey, kDefaults)->at("count"), 9);
+
+    // The parsed form is handed out once; restoring again reads the text, to the same result.
+    LocalStorage unchanged(readLocalStorageFile(path), nullptr);
+    EXPECT_EQ(restoreKeptState(unchanged, kKey, kDefaults)->at("count"), 5);
+    EXPECT_EQ(restoreKeptState(unchanged, kKey, kDefaults)->at("count"), 5);
 }
 
 TEST(RestoreKeptState, ForeignVersionLogsExactlyTheMigrationMessage) {
@@ -254,16 +285,19 @@ TEST(BindKeptStore, ABurstOfChangesIsTurnedIntoTextOnceAndTheLatestStateReachesT
             store->increment();
         }
         EXPECT_EQ(serialised, 0) << "a change keeps a copy; the text is made when needed";
-        EXPECT_EQ(restoreKeptState(storage, kKey, Json::object())->at("count"), 50) << "a read sees the latest";
+        EXPECT_EQ(restoreKeptState(storage, kKey, Json::object())->at("count"), 50)
+            << "a read sees the latest";
         EXPECT_EQ(serialised, 1);
 
         store->increment();
         store.reset();  // the store may go before the storage writes: the copy is the storage's own
-    }  // the storage writes what is pending when it ends
+    }                   // the storage writes what is pending when it ends
     const Result<QByteArray> file = readWholeFile(path);
     ASSERT_TRUE(file.isOk());
     const Json items = parseJson(file.value().toStdString()).value_or(Json());
-    EXPECT_EQ(parseJson(items.value(kKey.toStdString(), std::string())).value_or(Json()).at("state").at("count"), 51);
+    EXPECT_EQ(
+        parseJson(items.value(kKey.toStdString(), std::string())).value_or(Json()).at("state").at("count"),
+        51);
 }
 
 // The bindings of the game's stores: two instances over one storage stand for a restart.

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "src/host/AtomicFile.h"
 #include "src/host/IoWorker.h"
@@ -121,22 +124,26 @@ struct UnreadableCase {
     QByteArray content;
 };
 
-class UnreadableFileTest : public LocalStorageTest, public ::testing::WithParamInterface<UnreadableCase> {};
+// Each damage, with the file read by the storage itself or read ahead on start-up's other thread.
+class UnreadableFileTest : public LocalStorageTest,
+                           public ::testing::WithParamInterface<std::tuple<UnreadableCase, bool>> {};
 
 TEST_P(UnreadableFileTest, IsSetAsideWholeAndNeverOverwritten) {
-    const QByteArray damaged = GetParam().content;
+    const auto& [damage, readAhead] = GetParam();
+    const QByteArray damaged = damage.content;
     writeBytes(path, damaged);
 
     StoreNotices notices;
     std::optional<StoreNotice> heard;
     QObject::connect(&notices, &StoreNotices::noticeAdded, [&](const StoreNotice& n) { heard = n; });
     {
-        LocalStorage storage(path);
-        storage.reportTo(notices);
+        const auto storage = readAhead ? std::make_unique<LocalStorage>(readLocalStorageFile(path), nullptr)
+                                       : std::make_unique<LocalStorage>(path);
+        storage->reportTo(notices);
 
-        EXPECT_TRUE(storage.isAvailable());
-        EXPECT_EQ(storage.getItem(QStringLiteral("poker-settings")), std::nullopt);
-        const QString kept = storage.keptUnreadableFile();
+        EXPECT_TRUE(storage->isAvailable());
+        EXPECT_EQ(storage->getItem(QStringLiteral("poker-settings")), std::nullopt);
+        const QString kept = storage->keptUnreadableFile();
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^local-storage\\.unreadable-\\d{8}-\\d{6}\\.json$"))
                         .match(kept)
                         .hasMatch())
@@ -148,9 +155,9 @@ TEST_P(UnreadableFileTest, IsSetAsideWholeAndNeverOverwritten) {
         EXPECT_EQ(heard->keptName, kept);
 
         // Work goes on: new content is written to a fresh file, the kept one stays as it was.
-        storage.setItem(QStringLiteral("poker-language"),
-                        QStringLiteral("{\"state\":{\"lang\":\"en\"},\"version\":0}"));
-        storage.flushNow();
+        storage->setItem(QStringLiteral("poker-language"),
+                         QStringLiteral("{\"state\":{\"lang\":\"en\"},\"version\":0}"));
+        storage->flushNow();
         EXPECT_EQ(fileBytes(dir.filePath(kept)), damaged);
     }
     LocalStorage reopened(path);
@@ -160,12 +167,58 @@ TEST_P(UnreadableFileTest, IsSetAsideWholeAndNeverOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damaged, UnreadableFileTest,
-    ::testing::Values(UnreadableCase{"TruncatedJson", QByteArray("{\"poker-settings\": \"{\\\"sta")},
-                      UnreadableCase{"NotAnObject", QByteArray("[\"poker-settings\"]")},
-                      UnreadableCase{"ValueNotText", QByteArray("{\"poker-timer\": {\"state\": {}}}")},
-                      UnreadableCase{"InvalidUtf8", QByteArray("{\"poker-language\": \"\xff\xfe\"}")},
-                      UnreadableCase{"Binary", QByteArray("\x00\x01\x02garbage", 10)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(UnreadableCase{"TruncatedJson", QByteArray("{\"poker-settings\": \"{\\\"sta")},
+                          UnreadableCase{"NotAnObject", QByteArray("[\"poker-settings\"]")},
+                          UnreadableCase{"ValueNotText", QByteArray("{\"poker-timer\": {\"state\": {}}}")},
+                          UnreadableCase{"InvalidUtf8", QByteArray("{\"poker-language\": \"\xff\xfe\"}")},
+                          UnreadableCase{"Binary", QByteArray("\x00\x01\x02garbage", 10)}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ReadAhead" : "");
+    });
+
+TEST_F(LocalStorageTest, AFileReadAheadIsTakenOverWithItsJsonObjectsParsed) {
+    const Json items = {{"poker-timer", R"({"state":{"running":true},"version":0})"},
+                        {"poker-language", "en"},
+                        {"poker-broken", "{\"state\":"},
+                        {"poker-list", "[1,2]"}};
+    writeBytes(path, QByteArray::fromStdString(toJsonText(items)));
+
+    const LocalStorageFile read = readLocalStorageFile(path);
+    ASSERT_TRUE(read.items.isOk());
+    EXPECT_EQ(read.items.value().size(), 4);
+    // Only objects are parsed ahead; a text that does not parse is left for its reader to report.
+    EXPECT_EQ(read.parsedItems.keys(), QList<QString>{QStringLiteral("poker-timer")});
+
+    LocalStorage storage(read, nullptr);
+    EXPECT_EQ(storage.getItem(QStringLiteral("poker-broken")), QStringLiteral("{\"state\":"));
+    EXPECT_EQ(storage.takeParsedItem(QStringLiteral("poker-timer")),
+              (Json{{"state", {{"running", true}}}, {"version", 0}}));
+    EXPECT_EQ(storage.takeParsedItem(QStringLiteral("poker-timer")), std::nullopt);
+
+    // The storage writes where the file was read from.
+    storage.setItem(QStringLiteral("poker-language"), QStringLiteral("ru"));
+    storage.flushNow();
+    EXPECT_EQ(parseJson(fileBytes(path).toStdString())->at("poker-language"), "ru");
+}
+
+TEST_F(LocalStorageTest, AParsedItemIsNotHandedOutOnceTheItemChanged) {
+    const QString key = QStringLiteral("poker-timer");
+    writeBytes(path,
+               QByteArray::fromStdString(toJsonText(Json{{"poker-timer", R"({"state":{},"version":0})"}})));
+    const std::pair<const char*, std::function<void(LocalStorage&)>> changes[] = {
+        {"set", [&](LocalStorage& s) { s.setItem(key, QStringLiteral("{}")); }},
+        {"set later", [&](LocalStorage& s) { s.setItemLater(key, [] { return QStringLiteral("{}"); }); }},
+        {"removed", [&](LocalStorage& s) { s.removeItem(key); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        LocalStorage storage(path);
+        change(storage);
+        EXPECT_EQ(storage.takeParsedItem(key), std::nullopt);
+    }
+}
 
 TEST_F(LocalStorageTest, UnreadableFileThatCannotBeSetAsideIsLeftAloneAndWorkGoesOnInMemory) {
     const QByteArray damaged("{not json");

@@ -2,20 +2,34 @@
 
 #include <QDebug>
 
-std::optional<Json> restoreKeptState(const LocalStorage& storage, const QString& key,
-                                     const Json& defaultState) {
+namespace {
+// The item's JSON: as parsed with the file while the item is unchanged, else parsed now. Nullopt without an
+// item.
+std::optional<Result<Json>> readKeptItem(const LocalStorage& storage, const QString& key) {
+    if (std::optional<Json> parsed = storage.takeParsedItem(key)) {
+        return Result<Json>::ok(std::move(*parsed));
+    }
     const std::optional<QString> text = storage.getItem(key);
     if (!text) {
         return std::nullopt;
     }
-    const Result<Json> read = readJsonText(text->toStdString());
-    if (!read || !read.value().is_object()) {
-        qWarning().noquote() << QStringLiteral(
-                                    "Stored state under \"%1\" is not valid JSON (%2); defaults kept")
-                                    .arg(key, read ? QStringLiteral("not an object") : read.error());
+    return readJsonText(text->toStdString());
+}
+}  // namespace
+
+std::optional<Json> restoreKeptState(const LocalStorage& storage, const QString& key,
+                                     const Json& defaultState) {
+    std::optional<Result<Json>> read = readKeptItem(storage, key);
+    if (!read) {
         return std::nullopt;
     }
-    const Json& stored = read.value();
+    if (!read->isOk() || !read->value().is_object()) {
+        qWarning().noquote() << QStringLiteral(
+                                    "Stored state under \"%1\" is not valid JSON (%2); defaults kept")
+                                    .arg(key, read->isOk() ? QStringLiteral("not an object") : read->error());
+        return std::nullopt;
+    }
+    Json stored = std::move(*read).value();
     const auto version = stored.find("version");
     if (version != stored.end() && version->is_number() && version->get<double>() != 0) {
         qWarning().noquote()
@@ -26,7 +40,7 @@ std::optional<Json> restoreKeptState(const LocalStorage& storage, const QString&
     const auto state = stored.find("state");
     if (state != stored.end() && state->is_object()) {
         for (auto it = state->begin(); it != state->end(); ++it) {
-            merged[it.key()] = it.value();
+            merged[it.key()] = std::move(it.value());
         }
     }
     return merged;
