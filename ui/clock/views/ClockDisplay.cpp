@@ -10,24 +10,25 @@
 #include "ui/core/Format.h"
 #include "ui/core/Palette.h"
 #include "ui/core/Rounding.h"
+#include "ui/core/views/IconView.h"
 #include "ui/core/views/Icons.h"
 #include "ui/core/views/QuietUpdates.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 
 namespace {
-QLabel* makeLabel(QWidget* parent, int pixelSize, QFont::Weight weight, const QColor& colour,
-                  bool mono = false) {
+// `tone` is one of the style sheet's text tones; none: the primary text colour.
+QLabel* makeLabel(QWidget* parent, int pixelSize, QFont::Weight weight, const char* tone, bool mono = false) {
     auto* label = new QLabel(parent);
     QFont font = mono ? Theme::monoFont(pixelSize) : Theme::uiFont(pixelSize);
     font.setWeight(weight);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
+    // Set before the label is first polished, so it costs no second polish.
+    if (tone != nullptr) {
+        label->setProperty("tone", QString::fromLatin1(tone));
+    }
     return label;
 }
 }  // namespace
@@ -51,13 +52,10 @@ QWidget* ClockDisplay::buildEmptyCard() {
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(40, 36, 40, 36);
     column->setSpacing(16);
-    auto* icon = new QLabel(card);
-    icon->setPixmap(
-        tintedPixmap(QStringLiteral("clock"), Palette::textMuted, QSize(48, 48), devicePixelRatioF()));
-    icon->setAlignment(Qt::AlignCenter);
-    auto* text = makeLabel(card, 18, QFont::Medium, Palette::textSecondary);
+    auto* icon = new IconView(tintedIcon(QStringLiteral("clock"), Palette::textMuted), QSize(48, 48), card);
+    auto* text = makeLabel(card, 18, QFont::Medium, "secondary");
     text->setText(m_texts.text(u"timer.noLevels"));
-    column->addWidget(icon);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addWidget(text);
     centre->addWidget(card, 0, Qt::AlignCenter);
     return page;
@@ -70,18 +68,18 @@ QWidget* ClockDisplay::buildClock() {
     column->setSpacing(6);
     column->addStretch(3);
 
-    m_levelLine = makeLabel(page, 22, QFont::DemiBold, Palette::textSecondary);
+    m_levelLine = makeLabel(page, 22, QFont::DemiBold, "secondary");
     m_pill = new QLabel(page);
     m_pill->setAlignment(Qt::AlignCenter);
     setStyleProperty(m_pill, "pillSize", QStringLiteral("large"));
     m_pill->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_pillNote = makeLabel(page, 15, QFont::Normal, Palette::textSecondary);
+    m_pillNote = makeLabel(page, 15, QFont::Normal, "secondary");
     column->addWidget(m_levelLine, 0, Qt::AlignHCenter);
     column->addWidget(m_pill, 0, Qt::AlignHCenter);
     column->addWidget(m_pillNote, 0, Qt::AlignHCenter);
 
-    m_blinds = makeLabel(page, 56, QFont::Bold, Palette::textPrimary, true);
-    m_ante = makeLabel(page, 24, QFont::DemiBold, Palette::greenSoft, true);
+    m_blinds = makeLabel(page, 56, QFont::Bold, nullptr, true);
+    m_ante = makeLabel(page, 24, QFont::DemiBold, "green", true);
     column->addWidget(m_blinds, 0, Qt::AlignHCenter);
     column->addWidget(m_ante, 0, Qt::AlignHCenter);
     column->addSpacing(8);
@@ -94,15 +92,15 @@ QWidget* ClockDisplay::buildClock() {
     auto* nextLine = new QHBoxLayout(m_nextRow);
     nextLine->setContentsMargins(0, 0, 0, 0);
     nextLine->setSpacing(10);
-    m_nextLabel = makeLabel(m_nextRow, 14, QFont::DemiBold, Palette::textMuted);
-    m_nextValue = makeLabel(m_nextRow, 24, QFont::DemiBold, Palette::textPrimary, true);
+    m_nextLabel = makeLabel(m_nextRow, 14, QFont::DemiBold, "muted");
+    m_nextValue = makeLabel(m_nextRow, 24, QFont::DemiBold, nullptr, true);
     nextLine->addStretch(1);
     nextLine->addWidget(m_nextLabel, 0, Qt::AlignBaseline);
     nextLine->addWidget(m_nextValue, 0, Qt::AlignBaseline);
     nextLine->addStretch(1);
     column->addWidget(m_nextRow);
 
-    m_elapsed = makeLabel(page, 15, QFont::Medium, Palette::textMuted, true);
+    m_elapsed = makeLabel(page, 15, QFont::Medium, "muted", true);
     column->addWidget(m_elapsed, 0, Qt::AlignHCenter);
     column->addStretch(4);
     return page;
@@ -168,23 +166,20 @@ void ClockDisplay::setNext(const std::optional<Level>& next) {
     }
     setTextIfChanged(m_nextLabel, m_texts.text(u"timer.nextBlinds"));
     QString text;
-    QColor colour = Palette::textPrimary;
+    QString tone;  // the primary text colour
     if (next->type == LevelType::RegistrationClose) {
         text = m_texts.text(u"blindStructure.regCloseLabel");
-        colour = Palette::infoSoft;
+        tone = QStringLiteral("blue");
     } else if (next->type == LevelType::Break) {
         text = m_texts.text(u"timer.breakTime") + QStringLiteral(" · ") +
                QString::number(static_cast<qint64>(roundedMinutes(next->duration))) + QLatin1Char(' ') +
                m_texts.text(u"blindStructure.minutes");
-        colour = Palette::warning;
+        tone = QStringLiteral("amber");
     } else {
         text = formatBlinds(next->smallBlind, next->bigBlind, next->ante);
     }
     setTextIfChanged(m_nextValue, text);
-    const QString style = QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb));
-    if (m_nextValue->styleSheet() != style) {
-        m_nextValue->setStyleSheet(style);
-    }
+    setStyleProperty(m_nextValue, "tone", tone.isEmpty() ? QVariant() : QVariant(tone));
 }
 
 bool ClockDisplay::showsEmptyCard() const {

@@ -55,11 +55,11 @@ QPixmap renderSvg(const QByteArray& svg, QSize devicePixels, qreal opacity) {
     return pixmap;
 }
 
-// Draws the tinted SVG at the requested size instead of scaling a fixed bitmap, so icons stay crisp on any
+// Draws the (tinted) SVG at the requested size instead of scaling a fixed bitmap, so icons stay crisp on any
 // screen. Modes and states are ignored on purpose (see tintedIcon).
-class TintedSvgIconEngine final : public QIconEngine {
+class SvgIconEngine final : public QIconEngine {
 public:
-    TintedSvgIconEngine(QByteArray svg, qreal opacity, QString cacheKey)
+    SvgIconEngine(QByteArray svg, qreal opacity, QString cacheKey)
         : m_svg(std::move(svg)), m_opacity(opacity), m_cacheKey(std::move(cacheKey)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
@@ -70,7 +70,7 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return render(size); }
 
-    QIconEngine* clone() const override { return new TintedSvgIconEngine(m_svg, m_opacity, m_cacheKey); }
+    QIconEngine* clone() const override { return new SvgIconEngine(m_svg, m_opacity, m_cacheKey); }
 
     QString key() const override { return QStringLiteral("blindclock-tinted-svg"); }
 
@@ -129,12 +129,22 @@ QIcon tintedIcon(const QString& name, const QColor& color) {
         return {};
     }
     const QString cacheKey = QStringLiteral("icon:%1:%2").arg(name, color.name(QColor::HexArgb));
-    return QIcon(new TintedSvgIconEngine(svg, color.alphaF(), cacheKey));
+    return QIcon(new SvgIconEngine(svg, color.alphaF(), cacheKey));
+}
+
+namespace {
+QByteArray appLogoSvg() {
+    static const QByteArray svg = readResource(kLogoPath);
+    return svg;
+}
+}  // namespace
+
+QIcon appLogo() {
+    return QIcon(new SvgIconEngine(appLogoSvg(), 1.0, QStringLiteral("logo")));
 }
 
 QPixmap appLogoPixmap(QSize logicalSize, qreal devicePixelRatio) {
-    static const QByteArray svg = readResource(kLogoPath);
-    QPixmap pm = renderSvg(svg, logicalSize * devicePixelRatio, 1.0);
+    QPixmap pm = renderSvg(appLogoSvg(), logicalSize * devicePixelRatio, 1.0);
     pm.setDevicePixelRatio(devicePixelRatio);
     return pm;
 }

@@ -30,6 +30,8 @@ QPixmap tintedPixmap(const QString& name, const QColor& color, QSize logicalSize
 // icon. A null icon when there is no such icon.
 QIcon tintedIcon(const QString& name, const QColor& color);
 
-// The application's logo (assets/favicon.svg), for window icons and the sidebar brand.
+// The application's logo (assets/favicon.svg): for window icons, rendered at every usual size at once;
+// for the sidebar brand, drawn at the size asked when painted; and as one pixmap.
 QIcon appIcon();
+QIcon appLogo();
 QPixmap appLogoPixmap(QSize logicalSize, qreal devicePixelRatio = 1.0);

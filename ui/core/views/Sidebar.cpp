@@ -8,6 +8,7 @@
 #include "ui/core/Navigation.h"
 #include "ui/core/Palette.h"
 #include "ui/core/SettingsStore.h"
+#include "ui/core/views/IconView.h"
 #include "ui/core/views/Icons.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
@@ -57,10 +58,7 @@ QWidget* Sidebar::buildBrand() {
     row->setContentsMargins(4, 0, 0, 0);
     row->setSpacing(12);
 
-    auto* logo = new QLabel(brand);
-    logo->setPixmap(appLogoPixmap(QSize(40, 40), devicePixelRatioF()));
-    logo->setFixedSize(40, 40);
-    row->addWidget(logo);
+    row->addWidget(new IconView(appLogo(), QSize(40, 40), brand));
 
     auto* names = new QVBoxLayout;
     names->setSpacing(1);
