@@ -10,6 +10,7 @@
 
 #include "ui/core/Palette.h"
 #include "ui/core/views/Icons.h"
+#include "ui/core/views/Theme.h"
 
 namespace {
 
@@ -167,9 +168,9 @@ void Button::restyle() {
     setProperty("glow", m_glow);
     const int side = iconSide(m_size);
     setIconSize(QSize(side, side));
-    // Dynamic properties are matched only when the style polishes the widget.
-    style()->unpolish(this);
-    style()->polish(this);
+    // Dynamic properties are matched only when the style polishes the widget: now if it already was, else
+    // at its first polish.
+    repolish(this);
     updateGeometry();
     update();
     updateIcon();

@@ -201,16 +201,19 @@ QString Theme::tintedIconFile(const QString& icon, const QColor& color) {
     return QDir::fromNativeSeparators(path);
 }
 
+// Chosen once: every label asks, and listing the installed families each time costs start-up time.
 QString Theme::uiFontFamily() {
-    return firstInstalled(
+    static const QString family = firstInstalled(
         {QStringLiteral("Inter"), QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")},
         QFontDatabase::GeneralFont);
+    return family;
 }
 
 QString Theme::monoFontFamily() {
-    return firstInstalled(
+    static const QString family = firstInstalled(
         {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Cascadia Mono"), QStringLiteral("Consolas")},
         QFontDatabase::FixedFont);
+    return family;
 }
 
 QFont Theme::uiFont(int pixelSize) {
