@@ -203,9 +203,9 @@ QString Theme::tintedIconFile(const QString& icon, const QColor& color) {
 
 // Chosen once: every label asks, and listing the installed families each time costs start-up time.
 QString Theme::uiFontFamily() {
-    static const QString family = firstInstalled(
-        {QStringLiteral("Inter"), QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")},
-        QFontDatabase::GeneralFont);
+    static const QString family =
+        firstInstalled({QStringLiteral("Inter"), QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")},
+                       QFontDatabase::GeneralFont);
     return family;
 }
 
