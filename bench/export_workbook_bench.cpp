@@ -97,7 +97,7 @@ void BM_ExportToFile(benchmark::State& state) {
     const QString path = folder.filePath(QStringLiteral("evening.xlsx"));
     for (auto _ : state) {
         const Result<bool> written =
-            exportSessionWorkbook(session, QStringLiteral("VELMORA POKER CLUB"), path);
+            exportSessionWorkbook(session, QStringLiteral("VELMORA POKER CLUB"), path, &renderXlsx);
         if (!written) {
             state.SkipWithError(written.error().toStdString().c_str());
             return;

@@ -65,10 +65,14 @@ command_runs() {
         [ "$(BLINDCLOCK_DATA_DIR="$data" "$program" --command list_templates)" = '["Пятничный турнир"]' ]
 }
 query_runs() { [ "$(BLINDCLOCK_DATA_DIR="$work/data" "$program" --query leaderboard)" = "[]" ]; }
-# The module is loaded with dlopen, so nothing else would notice a library it cannot find.
-audio_module_links() {
-    local module=/usr/lib/blindclock/libblindclock-audio.so
-    [ -f "$module" ] && ! ldd "$module" | grep 'not found'
+# The modules are loaded with dlopen, so nothing else would notice a library one cannot find.
+modules_link() {
+    local name module
+    for name in audio liveview charts workbook; do
+        module=/usr/lib/blindclock/libblindclock-$name.so
+        [ -f "$module" ] || { echo "missing: $module"; return 1; }
+        if ldd "$module" | grep 'not found'; then return 1; fi
+    done
 }
 manual_page_renders() {
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l /usr/share/man/man1/blindclock.1.gz 2>"$work/man.err" >/dev/null
@@ -87,7 +91,7 @@ if [ "$installed" -eq 1 ]; then
     check "blindclock --help" help_exits_zero
     check "blindclock --command save_template, list_templates" command_runs
     check "blindclock --query leaderboard" query_runs
-    check "sound module finds its libraries" audio_module_links
+    check "the sound, live view, chart and workbook modules find their libraries" modules_link
     check "icons in the hicolor theme" icons_installed
     check "manual page renders without warnings" manual_page_renders
     check "desktop-file-validate" desktop-file-validate /usr/share/applications/com.blindclock.app.desktop

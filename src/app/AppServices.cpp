@@ -7,6 +7,7 @@
 #include "src/app/AudioModuleLoader.h"
 #include "src/app/ChartsModuleLoader.h"
 #include "src/app/LiveViewModuleLoader.h"
+#include "src/app/WorkbookModuleLoader.h"
 #include "src/app/windows/ProjectorWindows.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataDirectory.h"
@@ -67,7 +68,8 @@ std::unique_ptr<LocalStorage> openStorage(const AppServices::Options& options, I
 AppServices::Options AppServices::applicationOptions() {
     return Options{.audioPlatform = &loadAudioModule,
                    .liveViewServer = &loadLiveViewModule,
-                   .trendChart = &createTrendChartFromModule};
+                   .trendChart = &createTrendChartFromModule,
+                   .renderWorkbook = &renderXlsxFromModule};
 }
 
 AppServices::AppServices() : AppServices(applicationOptions()) {}
@@ -182,6 +184,7 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_context.sound = &m_audio->cues();
     m_context.liveView = m_liveView.get();
     m_context.makeTrendChart = options.trendChart;
+    m_context.renderWorkbook = options.renderWorkbook;
 }
 
 AppServices::~AppServices() {

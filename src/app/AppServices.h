@@ -56,10 +56,13 @@ public:
         std::function<std::unique_ptr<LiveViewServer>()> liveViewServer;
         // Makes the reports page's trend chart; null: the page shows no chart.
         TrendChart* (*trendChart)(const TrendChartLook& look, QWidget* parent) = nullptr;
+        // Renders a game's workbook for export; null: exporting fails and says so.
+        Result<QByteArray> (*renderWorkbook)(const XlsxWorkbook& workbook) = nullptr;
     };
 
     explicit AppServices(const Options& options);
-    // The application's own: the data folder, the system clock, and the sound, live view and chart modules.
+    // The application's own: the data folder, the system clock, and the sound, live view, chart and workbook
+    // modules.
     AppServices();
     static Options applicationOptions();
     ~AppServices();

@@ -7,6 +7,7 @@
 
 #include "src/app/CommandLineArguments.h"
 #include "src/app/QuerySources.h"
+#include "src/app/WorkbookModuleLoader.h"
 #include "ui/core/Clock.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/records/SessionWorkbook.h"
@@ -40,7 +41,7 @@ bool isExportMode(int argc, char** argv) {
 }
 
 int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                  const Clock* clock) {
+                  XlsxRenderer render, const Clock* clock) {
     // arguments: program, --export-xlsx, JSON-ARGS | -
     if (arguments.size() != 3 || arguments.at(1) != QLatin1String(kExportOption)) {
         return fail(err, QStringLiteral("usage: blindclock --export-xlsx '{\"session\": \"ID\", \"file\": "
@@ -80,8 +81,8 @@ int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& 
         return fail(err, kept.error());
     }
     const QString path = QFileInfo(file.value()).absoluteFilePath();
-    const Result<bool> written =
-        exportSessionWorkbook(*session, workbookClubName(kept.value().settings.state().clubName), path);
+    const Result<bool> written = exportSessionWorkbook(
+        *session, workbookClubName(kept.value().settings.state().clubName), path, render);
     if (!written) {
         return fail(err, QStringLiteral("could not write %1: %2").arg(path, written.error()));
     }
@@ -90,5 +91,5 @@ int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& 
 }
 
 int runExportMode(const QStringList& arguments) {
-    return runExportMode(arguments, std::cin, std::cout, std::cerr);
+    return runExportMode(arguments, std::cin, std::cout, std::cerr, &renderXlsxFromModule);
 }

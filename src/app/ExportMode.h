@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <iosfwd>
 
+#include "ui/records/XlsxWriter.h"
+
 class Clock;
 
 // `blindclock --export-xlsx JSON-ARGS | -` writes the workbook of one stored game without opening a window:
@@ -17,7 +19,7 @@ bool isExportMode(int argc, char** argv);
 
 // `arguments` as QCoreApplication::arguments() gives them (program first). Needs no application object.
 // Returns the exit code: 0 with {"file": "<absolute path>"} and a newline on `out`, 1 with a one-line error
-// on `err`.
+// on `err`. The workbook is rendered by `render`; the application's is the workbook module.
 int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                  const Clock* clock = nullptr);
+                  XlsxRenderer render, const Clock* clock = nullptr);
 int runExportMode(const QStringList& arguments);

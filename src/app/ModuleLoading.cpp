@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
@@ -10,7 +11,13 @@ namespace {
 // Only beside the executable (the build tree) and in its installed library folder: never a folder from the
 // environment or the working directory, since whatever library is found there runs inside the application.
 QStringList moduleFolders() {
-    const QString executableFolder = QCoreApplication::applicationDirPath();
+    // The command-line modes run without an application object, which is what knows the folder otherwise.
+    const QString executableFolder = QCoreApplication::instance() != nullptr
+                                         ? QCoreApplication::applicationDirPath()
+                                         : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (executableFolder.isEmpty()) {
+        return {};
+    }
     return {executableFolder, QDir(executableFolder).filePath(QStringLiteral("../lib/blindclock"))};
 }
 
@@ -31,6 +38,7 @@ void* loadModuleEntryPoint(const QString& moduleName, const char* entryPoint, QS
         }
         failures << module.errorString();
     }
-    failure = failures.join(QStringLiteral("; "));
+    failure = failures.isEmpty() ? QStringLiteral("the program's own folder is unknown")
+                                 : failures.join(QStringLiteral("; "));
     return nullptr;
 }

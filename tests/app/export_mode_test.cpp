@@ -33,8 +33,8 @@ Outcome exportXlsx(const QStringList& arguments, const std::string& input = {}) 
     std::ostringstream out;
     std::ostringstream err;
     const FakeClock clock;
-    const int code =
-        runExportMode(QStringList{"blindclock", "--export-xlsx"} + arguments, in, out, err, &clock);
+    const int code = runExportMode(QStringList{"blindclock", "--export-xlsx"} + arguments, in, out, err,
+                                   &renderXlsx, &clock);
     return {code, out.str(), err.str()};
 }
 

@@ -156,8 +156,9 @@ TEST(Startup, TheTimerTabLooksTheSameUnderTheFirstFramesSheetsAsUnderAllOfThem) 
     }
 }
 
-// What only a module needs (sound, the live view's network, the reports chart) must not come back into the
-// executable through a new call or link: each of those libraries costs start-up time on every launch.
+// What only a module needs (sound, the live view's network, the reports chart, the workbook) must not come
+// back into the executable through a new call or link: each of those libraries costs start-up time on every
+// launch.
 TEST(Startup, TheExecutableNeedsNoLibraryThatOnlyAModuleUses) {
     QProcess ldd;
     ldd.start(QStringLiteral("ldd"), {QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock")});
@@ -165,8 +166,9 @@ TEST(Startup, TheExecutableNeedsNoLibraryThatOnlyAModuleUses) {
     ASSERT_EQ(ldd.exitCode(), 0) << ldd.readAllStandardError().toStdString();
     const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     ASSERT_TRUE(libraries.contains(QStringLiteral("libQt6Widgets"))) << libraries.toStdString();
-    for (const char* moduleOnly : {"libQt6Charts", "libQt6OpenGL", "libQt6Multimedia", "libespeak-ng",
-                                   "libQt6Network", "libQt6HttpServer", "libQt6WebSockets"}) {
+    for (const char* moduleOnly :
+         {"libQt6Charts", "libQt6OpenGL", "libQt6Multimedia", "libespeak-ng", "libQt6Network",
+          "libQt6HttpServer", "libQt6WebSockets", "libxlsxwriter", "libminizip", "libcrypto"}) {
         EXPECT_FALSE(libraries.contains(QLatin1String(moduleOnly))) << moduleOnly;
     }
 }

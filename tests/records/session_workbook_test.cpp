@@ -78,7 +78,8 @@ protected:
     // Writes the session's workbook and reads it back.
     Json exportAndRead(const Session& session, const QString& clubName = QString()) {
         const QString path = folder.filePath(QStringLiteral("book.xlsx"));
-        const Result<bool> written = exportSessionWorkbook(session, workbookClubName(clubName), path);
+        const Result<bool> written =
+            exportSessionWorkbook(session, workbookClubName(clubName), path, &renderXlsx);
         EXPECT_TRUE(written) << written.error().toStdString();
         QString error;
         const Json book = readWorkbookBack(path, &error);
@@ -428,8 +429,8 @@ TEST_F(SessionWorkbookTest, AFailedWriteSaysWhyAndLeavesTheFileThereUntouched) {
         file.write("the workbook of last week");
     }
     // Into a "folder" that is a file.
-    const Result<bool> noFolder =
-        exportSessionWorkbook(plainGame(), QStringLiteral("Клуб"), existing + QStringLiteral("/new.xlsx"));
+    const Result<bool> noFolder = exportSessionWorkbook(plainGame(), QStringLiteral("Клуб"),
+                                                        existing + QStringLiteral("/new.xlsx"), &renderXlsx);
     EXPECT_FALSE(noFolder);
     EXPECT_FALSE(noFolder.error().isEmpty());
 
@@ -441,7 +442,8 @@ TEST_F(SessionWorkbookTest, AFailedWriteSaysWhyAndLeavesTheFileThereUntouched) {
     rlimit small = before;
     small.rlim_cur = 300;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Result<bool> diskFull = exportSessionWorkbook(fullGame(), QStringLiteral("Клуб"), existing);
+    const Result<bool> diskFull =
+        exportSessionWorkbook(fullGame(), QStringLiteral("Клуб"), existing, &renderXlsx);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(diskFull);
@@ -459,7 +461,7 @@ TEST_F(SessionWorkbookTest, ANewWorkbookReplacesAnOlderFileWhole) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(200'000, 'x'));
     }
-    ASSERT_TRUE(exportSessionWorkbook(plainGame(), QStringLiteral("Клуб"), path));
+    ASSERT_TRUE(exportSessionWorkbook(plainGame(), QStringLiteral("Клуб"), path, &renderXlsx));
     const Json book = readWorkbookBack(path);
     ASSERT_FALSE(book.is_null());
     EXPECT_EQ(workbookCell(workbookSheet(book, "Отчёт"), "A1").at("value"), "Клуб");

@@ -3,6 +3,7 @@
 #include "src/app/AppServices.h"
 #include "support/TempDataDir.h"
 #include "ui/core/Clock.h"
+#include "ui/records/XlsxWriter.h"
 #include "ui/records/views/QtTrendChart.h"
 
 // The application's services as a test builds them: the local storage in the test's own folder, time from
@@ -12,5 +13,6 @@ inline AppServices::Options testServicesOptions(const TempDataDir& data, const C
     options.storageFile = data.filePath(QStringLiteral("local-storage.json"));
     options.clock = &clock;
     options.trendChart = &createQtTrendChart;
+    options.renderWorkbook = &renderXlsx;
     return options;
 }

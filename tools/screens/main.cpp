@@ -21,6 +21,7 @@
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/LanguageStore.h"
+#include "ui/records/XlsxWriter.h"
 #include "ui/records/views/QtTrendChart.h"
 
 std::vector<Scene>& sceneRegistry() {
@@ -74,6 +75,7 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
     options.clock = &clock;
     options.liveViewServer = sceneLiveViewServers();
     options.trendChart = &createQtTrendChart;
+    options.renderWorkbook = &renderXlsx;
     AppServices services(options);
     services.context().language->setLang(lang);
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+
+#include "ui/core/Result.h"
+
 class Clock;
 class HostCommands;
 class EventBus;
@@ -22,6 +26,7 @@ class LiveViewService;
 class QWidget;
 class TrendChart;
 struct TrendChartLook;
+struct XlsxWorkbook;
 
 // What a screen may use, handed to it in its constructor: the stores, the host's commands and events, the
 // texts and the look. Everything here lives as long as the main window; screens never own any of it.
@@ -54,4 +59,6 @@ struct AppContext {
     // Makes the reports page's trend chart (ui/records/views/TrendChart.h); null, or a null chart: the page
     // shows its figures without it.
     TrendChart* (*makeTrendChart)(const TrendChartLook& look, QWidget* parent) = nullptr;
+    // Renders a game's workbook for export; null: exporting fails and says so.
+    Result<QByteArray> (*renderWorkbook)(const XlsxWorkbook& workbook) = nullptr;
 };

@@ -43,8 +43,12 @@ XlsxWorkbook sessionWorkbook(const Session& session, const QString& clubName) {
     return workbook;
 }
 
-Result<bool> exportSessionWorkbook(const Session& session, const QString& clubName, const QString& path) {
-    const Result<QByteArray> bytes = renderXlsx(sessionWorkbook(session, clubName));
+Result<bool> exportSessionWorkbook(const Session& session, const QString& clubName, const QString& path,
+                                   XlsxRenderer render) {
+    if (render == nullptr) {
+        return Result<bool>::fail(QStringLiteral("no workbook writer is available"));
+    }
+    const Result<QByteArray> bytes = render(sessionWorkbook(session, clubName));
     if (!bytes) {
         return Result<bool>::fail(bytes.error());
     }

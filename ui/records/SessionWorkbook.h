@@ -19,6 +19,7 @@ QString sessionWorkbookFileName(const Session& session);
 // The workbook's sheets, laid out from the session.
 XlsxWorkbook sessionWorkbook(const Session& session, const QString& clubName);
 
-// Writes the workbook to `path` through a temporary file beside it: a failure leaves whatever was there
-// untouched and names the reason.
-Result<bool> exportSessionWorkbook(const Session& session, const QString& clubName, const QString& path);
+// Writes the workbook, rendered by `render`, to `path` through a temporary file beside it: a failure leaves
+// whatever was there untouched and names the reason.
+Result<bool> exportSessionWorkbook(const Session& session, const QString& clubName, const QString& path,
+                                   XlsxRenderer render);

@@ -98,3 +98,12 @@ struct XlsxWorkbook {
 // The workbook as the bytes of an .xlsx file. The library writes files only: it works in a private temporary
 // folder that is removed again. The error names the library's reason.
 Result<QByteArray> renderXlsx(const XlsxWorkbook& workbook);
+
+// What turns a workbook into bytes: renderXlsx where libxlsxwriter is linked (tests, tools), or renderXlsx
+// reached through the workbook module (the application: libxlsxwriter brings its zip and crypto libraries,
+// which every start would load).
+using XlsxRenderer = Result<QByteArray> (*)(const XlsxWorkbook& workbook);
+
+// The workbook module's entry point, the only symbol it exports: hands out the module's renderXlsx.
+inline constexpr char kWorkbookModuleEntryPoint[] = "blindclock_workbook_renderer";
+using WorkbookRendererEntry = XlsxRenderer (*)();

@@ -215,8 +215,8 @@ void SessionView::exportWorkbook() {
     if (session == nullptr) {
         return;
     }
-    const Result<bool> written =
-        exportSessionWorkbook(*session, workbookClubName(m_context.settings->state().clubName), path);
+    const Result<bool> written = exportSessionWorkbook(
+        *session, workbookClubName(m_context.settings->state().clubName), path, m_context.renderWorkbook);
     if (!written) {
         qWarning().noquote()
             << QStringLiteral("Failed to export the workbook to %1: %2").arg(path, written.error());
