@@ -17,6 +17,8 @@
 #include "support/TempDataDir.h"
 #include "support/TestServices.h"
 #include "ui/clock/TournamentClockController.h"
+#include "ui/core/Json.h"
+#include "ui/core/KeptStores.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
@@ -126,6 +128,25 @@ TEST(Startup, RecordsLoadedAfterTheFirstFrameArriveInTheOpenPage) {
     QFile after(databaseFile);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), originalBytes) << "the file was written by its own load";
+}
+
+// The application reads its kept evening on another thread while the application object is made; the
+// stores restore what was read there.
+TEST(Startup, TheStoresRestoreTheKeptEveningReadAhead) {
+    TempDataDir data;
+    FakeClock clock;
+    const Json items = {
+        {kSettingsStorageKey.toStdString(), R"({"state":{"accentColor":"red"},"version":0})"}};
+    QFile file(data.filePath(QStringLiteral("local-storage.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(toJsonText(items)));
+    file.close();
+
+    AppServices::Options options = testServicesOptions(data, clock);
+    options.storageFile.clear();  // the data folder's file, as the application has it
+    options.readStorageFile = AppServices::readStorageFileAhead();
+    AppServices services(options);
+    EXPECT_EQ(services.context().settings->state().accentColor, QStringLiteral("red"));
 }
 
 // The first picture is drawn with only the first frame's style sheets; the rest follow right after it. The
