@@ -269,5 +269,12 @@ const SceneRegistration reportsScenes{
      }},
     {QStringLiteral("reports-all"), seedClub,
      [](SceneStage& stage) { showKind(stage, ReportPeriodKind::All); }},
+    // The chart's module could not be loaded: the trend card says so, the figures stand.
+    {QStringLiteral("reports-no-chart-module"),
+     [](SceneStage& stage) {
+         seedClub(stage);
+         stage.context.makeTrendChart = nullptr;
+     },
+     [](SceneStage& stage) { showKind(stage, ReportPeriodKind::All); }},
 };
 }  // namespace
