@@ -26,7 +26,9 @@ void styleAxis(QAbstractAxis* axis, const QColor& labels, const QFont& font) {
 
 class QtTrendChart final : public QChartView, public TrendChart {
 public:
-    QtTrendChart(const TrendChartLook& look, QWidget* parent) : QChartView(parent) {
+    // The view is handed its chart when it is made: given none, it would make a default one that setChart()
+    // would then release without deleting.
+    QtTrendChart(const TrendChartLook& look, QWidget* parent) : QChartView(new QChart, parent) {
         m_profit = new QBarSet(look.profitName);
         m_clubFee = new QBarSet(look.clubFeeName);
         auto* series = new QBarSeries;
@@ -34,7 +36,7 @@ public:
         series->append(m_clubFee);
         series->setBarWidth(0.7);
 
-        auto* chart = new QChart;
+        QChart* chart = this->chart();
         chart->addSeries(series);
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->setBackgroundVisible(false);
@@ -58,7 +60,6 @@ public:
         series->attachAxis(m_periods);
         series->attachAxis(m_amounts);
 
-        setChart(chart);
         setObjectName(QStringLiteral("reportTrendChart"));
         setRenderHint(QPainter::Antialiasing);
         setFixedHeight(kChartHeight);
