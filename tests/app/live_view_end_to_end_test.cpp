@@ -28,13 +28,14 @@ QByteArray fetch(quint16 port, const QString& path) {
     }
     socket.write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     QByteArray answer;
-    QTest::qWaitFor(
+    // A timeout leaves the answer short, which the caller's checks report.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             answer += socket.readAll();
             return answer.contains("</html>") || answer.startsWith("HTTP/1.1 404") ||
                    socket.state() == QAbstractSocket::UnconnectedState;
         },
-        3000);
+        3000));
     return answer;
 }
 

@@ -48,7 +48,8 @@ HttpAnswer exchange(quint16 port, const QByteArray& request) {
                                            .toLongLong();
         return received.size() >= end + 4 + length || socket.state() == QAbstractSocket::UnconnectedState;
     };
-    QTest::qWaitFor(complete);
+    // A timeout leaves the answer short, which the caller's checks report.
+    static_cast<void>(QTest::qWaitFor(complete));
     HttpAnswer answer;
     const qsizetype end = received.indexOf("\r\n\r\n");
     answer.head = end < 0 ? received : received.left(end);
