@@ -6,5 +6,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 build_dir="${BLINDCLOCK_BUILD_DIR:-$root/build}"
 build_type="${BLINDCLOCK_BUILD_TYPE:-RelWithDebInfo}"
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+# Line tables and function names (-g1) are what backtraces and profiles need; full debug information made
+# every file take half as long again to compile and link. A Debug build has it all.
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build_dir" -j2 "$@"
