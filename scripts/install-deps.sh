@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-declarative-dev qt6-charts-dev
   qt6-httpserver-dev qt6-websockets-dev
   libqt6svg6 qt6-qpa-plugins libgl-dev
