@@ -152,9 +152,11 @@ bool DatabaseStore::addFinishedGameRecords(const std::vector<std::pair<QString, 
     bool addedAny = false;
     for (const auto& [playerId, record] : records) {
         const GameHistory::Records& existing = next.gameHistory.recordsOf(playerId);
-        const bool alreadyThere = std::any_of(existing.begin(), existing.end(), [&](const GameRecord& r) {
-            return r.date == record.date && r.tournamentName == record.tournamentName;
-        });
+        // Named in the capture: the clang the fuzz build uses cannot capture a structured binding.
+        const bool alreadyThere =
+            std::any_of(existing.begin(), existing.end(), [&game = record](const GameRecord& r) {
+                return r.date == game.date && r.tournamentName == game.tournamentName;
+            });
         if (alreadyThere) {
             continue;
         }
