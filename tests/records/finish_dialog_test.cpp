@@ -330,7 +330,8 @@ TEST_F(FinishDialogTest, AFailedHistorySaveKeepsTheGameAndTheDialogSoTheOperator
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_EQ(button->dialog(), dialog) << "no closing while the game is being written";
 
-    FakeHostCommands::settle();
+    // The history's text is made on a worker thread: wait for the answer rather than for a number of rounds.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->finishButton()->isEnabled(); }, 10000));
     ASSERT_EQ(button->dialog(), dialog);
     EXPECT_TRUE(dialog->failureLabel()->isVisible());
     EXPECT_TRUE(dialog->failureLabel()->text().contains(QStringLiteral("Нет места на диске")));
@@ -343,8 +344,7 @@ TEST_F(FinishDialogTest, AFailedHistorySaveKeepsTheGameAndTheDialogSoTheOperator
     host.reply(kSaveHistory, Result<Json>::ok(Json()));
     QTest::mouseClick(dialog->finishButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog->failureLabel()->isVisible());
-    FakeHostCommands::settle();
-    EXPECT_EQ(button->dialog(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->dialog() == nullptr; }, 10000));
     ASSERT_EQ(history.state().sessions.size(), 1u);
     EXPECT_TRUE(players().state().players.empty());
     EXPECT_TRUE(staff.getActiveShifts().empty());
