@@ -14,10 +14,18 @@ Result<Json> readJsonArguments(const QString& argument, std::istream& in) {
     } else {
         text = argument.toStdString();
     }
+    const bool fromInput = argument == QLatin1String("-");
+    if (jsonNestsTooDeeply(text)) {
+        return Result<Json>::fail(
+            QStringLiteral("%1 too deeply nested (more than %2 levels of arrays and objects)")
+                .arg(fromInput ? QStringLiteral("the JSON arguments on standard input are")
+                               : QStringLiteral("JSON-ARGS is"))
+                .arg(kMaxJsonNesting));
+    }
     const std::optional<Json> parsed = parseJson(text);
     if (!parsed) {
         // The text itself may be megabytes: the error names the problem, not the text.
-        return Result<Json>::fail(argument == QLatin1String("-")
+        return Result<Json>::fail(fromInput
                                       ? QStringLiteral("the JSON arguments on standard input are not valid JSON")
                                       : QStringLiteral("JSON-ARGS is not valid JSON: %1").arg(argument.left(200)));
     }

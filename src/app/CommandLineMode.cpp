@@ -1,13 +1,17 @@
 #include "src/app/CommandLineMode.h"
 
+#include <QStringList>
 #include <cstring>
+#include <optional>
 #include <iostream>
 #include <ostream>
 #include <sstream>
 
 #include "src/app/CommandLineArguments.h"
 #include "src/host/CommandDispatcher.h"
+#include "src/host/DataDirectory.h"
 #include "src/host/DataFilesService.h"
+#include "src/host/DataFolderLock.h"
 
 namespace {
 const char kCommandOption[] = "--command";
@@ -15,6 +19,17 @@ const char kCommandOption[] = "--command";
 int fail(std::ostream& err, const QString& text) {
     err << text.toStdString() << '\n' << std::flush;
     return 1;
+}
+
+// The commands that change a file of the data folder. Loads only create the folder.
+bool writesDataFolder(const QString& name) {
+    static const QStringList writing{
+        QStringLiteral("save_player_database"), QStringLiteral("save_game_history"),
+        QStringLiteral("save_staff_database"),  QStringLiteral("save_template"),
+        QStringLiteral("save_projector_background"), QStringLiteral("clear_projector_background"),
+        QStringLiteral("keep_unreadable_file"),
+    };
+    return writing.contains(name);
 }
 }  // namespace
 
@@ -35,6 +50,21 @@ int runCommandLineMode(const QStringList& arguments, std::istream& in, std::ostr
             return fail(err, parsed.error());
         }
         args = std::move(parsed).value();
+    }
+
+    // A window on the same folder would overwrite what this command writes, or be overwritten by it. When
+    // the folder cannot be locked at all, the command itself says what fails.
+    std::optional<DataFolderLock> lock;
+    if (writesDataFolder(name)) {
+        if (const Result<QString> folder = resolveDataDirectory()) {
+            Result<DataFolderLock> taken =
+                DataFolderLock::tryAcquire(folder.value(), DataFolderLock::Holder::Command);
+            if (taken) {
+                lock.emplace(std::move(taken).value());
+            } else if (taken.error() == DataFolderLock::kHeldText) {
+                return fail(err, DataFolderLock::kHeldText);
+            }
+        }
     }
 
     // No worker: the one command runs here and now.

@@ -1,6 +1,5 @@
 #include "src/app/ExportMode.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <iostream>
@@ -8,6 +7,7 @@
 #include "src/app/CommandLineArguments.h"
 #include "src/app/QuerySources.h"
 #include "src/app/WorkbookModuleLoader.h"
+#include "src/host/ExportTarget.h"
 #include "ui/core/Clock.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/records/SessionWorkbook.h"
@@ -64,6 +64,19 @@ int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& 
         return fail(err, file.error());
     }
 
+    bool overwrite = false;
+    if (const auto flag = args.find("overwrite"); flag != args.end()) {
+        if (!flag->is_boolean()) {
+            return fail(err, QStringLiteral("argument \"overwrite\" must be true or false"));
+        }
+        overwrite = flag->get<bool>();
+    }
+    // Checked before anything is read: a refused target is refused whatever the game.
+    const Result<QString> target = workbookExportTarget(file.value(), overwrite);
+    if (!target) {
+        return fail(err, target.error());
+    }
+
     const SystemClock systemClock;
     QuerySources sources(clock != nullptr ? *clock : systemClock);
     const Result<const HistoryState*> history = sources.history();
@@ -80,7 +93,7 @@ int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& 
     if (!kept) {
         return fail(err, kept.error());
     }
-    const QString path = QFileInfo(file.value()).absoluteFilePath();
+    const QString& path = target.value();
     const Result<bool> written = exportSessionWorkbook(
         *session, workbookClubName(kept.value().settings.state().clubName), path, render);
     if (!written) {

@@ -322,6 +322,9 @@ Result<Json> icm(QuerySources&, const Json& args) {
     if (!prizes) {
         return Result<Json>::fail(prizes.error());
     }
+    if (const QString refusal = icmRefusal(stacks.value(), prizes.value()); !refusal.isEmpty()) {
+        return Result<Json>::fail(refusal);
+    }
     return Result<Json>::ok(computeIcm(stacks.value(), prizes.value()).toJson());
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
@@ -8,6 +9,7 @@
 #include "src/app/AppServices.h"
 #include "src/app/CommandLineMode.h"
 #include "src/app/CommandLineUsage.h"
+#include "src/app/DataFolderClaim.h"
 #include "src/app/ExportMode.h"
 #include "src/app/QueryMode.h"
 #include "src/app/windows/FirstFrame.h"
@@ -15,7 +17,9 @@
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/Screens.h"
 #include "src/host/AppConfig.h"
+#include "src/host/ProcessSignals.h"
 #include "ui/core/SettingsStore.h"
+#include "ui/core/Utf8.h"
 #include "ui/core/views/Icons.h"
 #include "ui/core/views/Theme.h"
 
@@ -24,7 +28,24 @@
 #endif
 
 namespace {
+// Another program holds the data folder and could not be asked to show its window.
+int sayAlreadyRunning(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMessageBox::information(nullptr, QString::fromLatin1(AppConfig::productName), alreadyRunningText());
+    return 0;
+}
+
 int runWindows(int argc, char** argv) {
+    // One window per data folder: a second one would write the same files and undo the first one's work.
+    // The handlers come first, so that a later start asking this one to come forward cannot end it.
+    ProcessSignals::installHandlers();
+    DataFolderClaim claim = claimDataFolderForWindow(std::cerr);
+    if (claim.outcome == DataFolderClaim::Outcome::GaveWayToRunningWindow) {
+        return 0;
+    }
+    if (claim.outcome == DataFolderClaim::Outcome::AlreadyRunning) {
+        return sayAlreadyRunning(argc, argv);
+    }
     // Reading the system's font configuration is the largest single piece of start-up work and needs nothing
     // of ours: it runs on another core while the application object and the kept stores are made, and Qt's
     // font database finds it done.
@@ -66,6 +87,16 @@ int runWindows(int argc, char** argv) {
     theme.apply(app, Theme::Sheets::FirstFrame);
     MainWindow window(services, theme, &createScreen);
     app.setErrorHandler([&window](const QString& message) { window.showError(message); });
+    ProcessSignals processSignals;
+    QObject::connect(&processSignals, &ProcessSignals::raiseRequested, &window, [&window] {
+        qInfo("Another start on this data folder: the window comes to the front");
+        window.bringToFront();
+    });
+    // Log-out, shutdown or kill: close as the window's close does; the kept evening is written on the way out.
+    QObject::connect(&processSignals, &ProcessSignals::stopRequested, &app, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
     window.show();
     // What the first picture does not need waits for it: the sound device, the voice engine, the record
     // files, the other screens' style sheets and the window icon.
@@ -83,7 +114,13 @@ int main(int argc, char** argv) {
         isInformationMode(argc, argv)) {
         QStringList arguments;
         for (int i = 0; i < argc; ++i) {
-            arguments << QString::fromLocal8Bit(argv[i]);
+            // Decoding would put replacement characters in place of the bad bytes and go on with another
+            // text than the one given: refused, as the same bytes on standard input are.
+            if (!isValidUtf8(argv[i])) {
+                std::cerr << "argument " << i << " of the command line is not valid UTF-8\n" << std::flush;
+                return 1;
+            }
+            arguments << QString::fromUtf8(argv[i]);
         }
         if (isInformationMode(argc, argv)) {
             return runInformationMode(arguments, std::cout);

@@ -52,7 +52,9 @@ QByteArray contentOf(const QString& path) {
 
 // About 5 MiB that differ from run to run all along, not just in a header.
 std::string recordText(int run, std::mt19937& random) {
-    std::string text = R"({"run":)" + std::to_string(run) + R"(,"fill":")";
+    // Of the shape every record file must have, so each save command takes it.
+    std::string text = R"({"sessions":[],"dbPlayers":[],"gameHistory":{},"staff":[],"shifts":[],"run":)" +
+                       std::to_string(run) + R"(,"fill":")";
     std::uniform_int_distribution<int> letter('a', 'z');
     text.reserve(static_cast<size_t>(kRecordTextBytes) + 16);
     while (static_cast<qsizetype>(text.size()) < kRecordTextBytes) {
@@ -86,10 +88,16 @@ bool runSave(const RecordCommand& command, const std::string& text, int killAfte
 void expectOnlyRecordsAndTheirTemporaryFiles(const QString& folder) {
     static const QRegularExpression temporary(
         QStringLiteral(R"(^(game-history|player-database|staff-database)\.json\.tmp-[0-9a-f]+$)"));
+    // and the one backup each save keeps of the version it replaced
+    static const QRegularExpression backup(
+        QStringLiteral(R"(^(game-history|player-database|staff-database)\.previous\.json(\.tmp-[0-9a-f]+)?$)"));
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
         const bool record = name == "game-history.json" || name == "player-database.json" ||
                             name == "staff-database.json";
         if (!record) {
+            if (backup.match(name).hasMatch() || name == QLatin1String("blindclock.lock")) {
+                continue;
+            }
             EXPECT_TRUE(temporary.match(name).hasMatch()) << name.toStdString();
             QFile::remove(QDir(folder).filePath(name));  // 5 MiB each: do not let them pile up
         }

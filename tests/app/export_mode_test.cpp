@@ -142,7 +142,7 @@ TEST(ExportModeTest, RefusesWithOneLineAndWritesNothing) {
         {"too many", {R"({"session":"s1"})", "extra"}, "usage: blindclock --export-xlsx"},
         {"unwritable",
          {QString::fromStdString(argumentsFor("s1", out.filePath(QStringLiteral("not-a-folder/book.xlsx"))))},
-         "could not write"},
+         "does not exist"},
     };
     const QStringList before = folderListing(data.path());
     for (const auto& c : cases) {
@@ -156,6 +156,65 @@ TEST(ExportModeTest, RefusesWithOneLineAndWritesNothing) {
     EXPECT_EQ(folderListing(data.path()), before);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("not-a-folder")});
+}
+
+TEST(ExportModeTest, NeverWritesOverARecordAndReplacesAnExistingFileOnlyWhenItIsAWorkbookOrWhenAsked) {
+    TempDataDir data;
+    writeHistory(data, {threePlayerSession("s1")});
+    const QByteArray history = [&] {
+        QFile file(data.filePath("game-history.json"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QTemporaryDir out;
+    const auto writeFile = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeFile(out.filePath("notes.xlsx"), "the club's notes, not a workbook");
+    ASSERT_TRUE(QFile::link(data.filePath("game-history.json"), out.filePath("history-link.xlsx")));
+    ASSERT_TRUE(QFile::link(data.path(), out.filePath("data-link")));
+    const QString outName = QFileInfo(out.path()).fileName();
+
+    const struct {
+        const char* name;
+        QString file;
+        const char* overwrite;  // the member's JSON, or null for none
+        const char* error;      // null: written
+    } cases[] = {
+        {"a record's own name", data.filePath("game-history.json"), nullptr, "must end in .xlsx"},
+        {"a workbook inside the data folder", data.filePath("book.xlsx"), nullptr, "inside the data folder"},
+        {"the data folder spelt through ..", out.filePath("../" + outName + "/data-link/book.xlsx"), nullptr,
+         "inside the data folder"},
+        {"a link to a record", out.filePath("history-link.xlsx"), "true", "does not end in .xlsx"},
+        {"a file that is not a workbook", out.filePath("notes.xlsx"), nullptr, "not a workbook"},
+        {"overwrite that is not a flag", out.filePath("notes.xlsx"), R"("yes")", "must be true or false"},
+        {"a folder", out.path() + "/sub.xlsx", "true", "not a regular file"},
+        {"a new file", out.filePath("new.xlsx"), nullptr, nullptr},
+        {"a workbook written before", out.filePath("new.xlsx"), nullptr, nullptr},
+        {"a file replaced when asked", out.filePath("notes.xlsx"), "true", nullptr},
+    };
+    ASSERT_TRUE(QDir(out.path()).mkdir("sub.xlsx"));
+    const QStringList before = folderListing(data.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json args = Json::parse(argumentsFor("s1", c.file));
+        if (c.overwrite != nullptr) {
+            args["overwrite"] = Json::parse(c.overwrite);
+        }
+        const Outcome run = exportXlsx({QString::fromStdString(toJsonText(args))});
+        if (c.error == nullptr) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_FALSE(readWorkbookBack(c.file).is_null());
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_THAT(run.err, HasSubstr(c.error));
+        }
+    }
+    EXPECT_EQ(folderListing(data.path()), before);
+    QFile kept(data.filePath("game-history.json"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), history);
 }
 
 TEST(ExportModeTest, AHistoryFileThatCannotBeReadIsAnError) {

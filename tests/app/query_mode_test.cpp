@@ -172,6 +172,9 @@ TEST(QueryModeTest, BadQuestionsGiveOneLineAndExitOne) {
         {{"player-stats", "{}"}, "missing argument \"id\""},
         {{"player-stats", R"({"id":"nobody"})"}, "no player with id \"nobody\""},
         {{}, "usage: blindclock --query NAME"},
+        {{"icm", R"({"stacks":[1e308,1e308],"prizes":[100]})"}, "the stacks add up to more than can be counted"},
+        {{"icm", R"({"stacks":[100,200],"prizes":[1e308,1e308]})"}, "the prizes add up to more than"},
+        {{"leaderboard", QString(600, '[') + QString(600, ']')}, "JSON-ARGS is too deeply nested"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -197,15 +200,36 @@ TEST(QueryModeTest, ArgumentsCanComeFromStandardInput) {
     ASSERT_EQ(outcome.json().size(), 1u);
     EXPECT_EQ(outcome.json()[0].at("id"), "p3");
     EXPECT_EQ(query({"leaderboard", "-"}, "").exitCode, 0) << "an empty input is no arguments";
+    const Outcome deep = query({"leaderboard", "-"}, std::string(600, '[') + std::string(600, ']'));
+    EXPECT_EQ(deep.exitCode, 1);
+    EXPECT_THAT(deep.err, HasSubstr("standard input are too deeply nested"));
+}
+
+// Decoding would quietly put replacement characters in place of the bad bytes; the same bytes on standard
+// input are refused, so they are here too.
+TEST(CommandLineStdinTest, TheRealProgramRefusesAnArgumentThatIsNotUtf8) {
+    TempDataDir data;
+    const QString badArgument = QStringLiteral(R"sh("$(printf '{"text":"\377"}')")sh");
+    for (const QString& mode :
+         {QStringLiteral("--query search-players"), QStringLiteral("--command load_template")}) {
+        SCOPED_TRACE(mode.toStdString());
+        QProcess program;
+        program.start(QStringLiteral("/bin/sh"),
+                      {"-c", QStringLiteral("exec \"$0\" %1 %2").arg(mode, badArgument),
+                       QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock")});
+        ASSERT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr("not valid UTF-8"));
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    }
 }
 
 TEST(CommandLineStdinTest, TheRealProgramSavesATenMebibyteRecordFromStandardInput) {
     TempDataDir data;
     // Exactly the host's limit: larger than any single command-line argument may be.
-    std::string text(10'485'760, 'x');
-    text.replace(0, 14, R"({"sessions":[])");
-    text.back() = '}';
-    text.replace(14, 1, " ");
+    const std::string head = R"({"sessions":[],"fill":")";
+    const std::string tail = R"("})";
+    const std::string text = head + std::string(10'485'760 - head.size() - tail.size(), 'x') + tail;
     const Json args = {{"data", text}};
 
     QProcess program;

@@ -76,8 +76,12 @@ bool nestsDeeperThan(std::string_view text, int limit) {
 }
 }  // namespace
 
+bool jsonNestsTooDeeply(std::string_view text) {
+    return nestsDeeperThan(text, kMaxJsonNesting);
+}
+
 Result<Json> readJsonText(std::string_view text) {
-    if (nestsDeeperThan(text, kMaxJsonNesting)) {
+    if (jsonNestsTooDeeply(text)) {
         return Result<Json>::fail(
             QStringLiteral("JSON nesting is too deep (more than %1 levels of arrays and objects)")
                 .arg(kMaxJsonNesting));

@@ -44,6 +44,9 @@ inline constexpr int kMaxJsonNesting = 512;
 // Reads JSON text from outside (a file, the kept state, an argument): the value, or why it cannot be used
 // (the parser's syntax error, or nesting deeper than kMaxJsonNesting). Every such read goes through here.
 Result<Json> readJsonText(std::string_view text);
+// Whether `text` nests arrays and objects deeper than kMaxJsonNesting, which readJsonText refuses; for
+// callers that word that refusal themselves.
+bool jsonNestsTooDeeply(std::string_view text);
 
 // Parses JSON text as readJsonText does; nullopt when it cannot be used.
 std::optional<Json> parseJson(const std::string& text);

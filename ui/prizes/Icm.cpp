@@ -177,3 +177,13 @@ std::vector<double> floorTo50(const std::vector<double>& values) {
 Json IcmResult::toJson() const {
     return Json{{"equities", equities}, {"percentages", percentages}, {"totalPrize", totalPrize}};
 }
+
+QString icmRefusal(const std::vector<double>& stacks, const std::vector<double>& prizes) {
+    if (!std::isfinite(sumOf(usableStacks(stacks)))) {
+        return QStringLiteral("the stacks add up to more than can be counted");
+    }
+    if (!std::isfinite(sumOf(prizes))) {
+        return QStringLiteral("the prizes add up to more than can be counted");
+    }
+    return {};
+}

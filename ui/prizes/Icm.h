@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "ui/core/Json.h"
@@ -21,6 +22,10 @@ struct IcmResult {
 // would be needed to reach go to nobody and stay out of the equities. No stacks or no chips: an empty result.
 // Prizes adding up to 0 give equities and percentages of 0.
 IcmResult computeIcm(const std::vector<double>& stacks, const std::vector<double>& prizes);
+
+// Why computeIcm cannot answer for these figures (their total is beyond what a number holds, so every share
+// would be lost), or empty when it can.
+QString icmRefusal(const std::vector<double>& stacks, const std::vector<double>& prizes);
 
 // Shares the total prize by chip share, moved a little from big stacks to small ones; how the prizes are
 // split between places does not matter here.

@@ -47,6 +47,13 @@ void MainWindow::rebuildFrame() {
     setContent(frame);
 }
 
+void MainWindow::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::showError(const QString& message) {
     if (m_frame) {
         m_activeTab = m_frame->activeTab();

@@ -22,6 +22,8 @@ public:
     void showError(const QString& message);
     // Rebuilds the frame from the stores (the error view's Reload, a language change).
     void rebuildFrame();
+    // Shows the window in front of the others, un-minimised (a second start on the same data folder asked).
+    void bringToFront();
 
 private:
     void setContent(QWidget* content);

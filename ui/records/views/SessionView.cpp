@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "src/host/ExportTarget.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/ActionMessage.h"
 #include "ui/core/views/Button.h"
@@ -215,8 +216,12 @@ void SessionView::exportWorkbook() {
     if (session == nullptr) {
         return;
     }
-    const Result<bool> written = exportSessionWorkbook(
-        *session, workbookClubName(m_context.settings->state().clubName), path, m_context.renderWorkbook);
+    // The dialog has asked before replacing a file; the data folder's files are never replaced.
+    const Result<QString> target = workbookExportTarget(path, true);
+    const Result<bool> written =
+        target ? exportSessionWorkbook(*session, workbookClubName(m_context.settings->state().clubName),
+                                       target.value(), m_context.renderWorkbook)
+               : Result<bool>::fail(target.error());
     if (!written) {
         qWarning().noquote()
             << QStringLiteral("Failed to export the workbook to %1: %2").arg(path, written.error());
