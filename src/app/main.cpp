@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QMessageBox>
 #include <QStringList>
 #include <cstdio>
@@ -17,6 +19,8 @@
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/Screens.h"
 #include "src/host/AppConfig.h"
+#include "src/host/DataDirectory.h"
+#include "src/host/LeftoverFiles.h"
 #include "src/host/ProcessSignals.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/Utf8.h"
@@ -38,6 +42,7 @@ int sayAlreadyRunning(int argc, char** argv) {
 int runWindows(int argc, char** argv) {
     // One window per data folder: a second one would write the same files and undo the first one's work.
     // The handlers come first, so that a later start asking this one to come forward cannot end it.
+    const qint64 startedAtMs = QDateTime::currentMSecsSinceEpoch();
     ProcessSignals::installHandlers();
     DataFolderClaim claim = claimDataFolderForWindow(std::cerr);
     if (claim.outcome == DataFolderClaim::Outcome::GaveWayToRunningWindow) {
@@ -100,7 +105,17 @@ int runWindows(int argc, char** argv) {
     window.show();
     // What the first picture does not need waits for it: the sound device, the voice engine, the record
     // files, the other screens' style sheets and the window icon.
-    afterFirstFrame(window, [&services, &theme] {
+    afterFirstFrame(window, [&services, &theme, &claim, startedAtMs] {
+        // Saves of an earlier run that a kill cut short leave their temporary files; only the program that
+        // holds the folder may take them away, and only those older than this start.
+        if (claim.outcome == DataFolderClaim::Outcome::Held) {
+            if (const Result<QString> folder = resolveDataDirectory()) {
+                const Result<int> removed = removeLeftoverTemporaryFiles(folder.value(), startedAtMs);
+                if (!removed) {
+                    qWarning().noquote() << "[storage] leftover temporary files not cleaned:" << removed.error();
+                }
+            }
+        }
         services.start();
         theme.completeStyleSheet();
         QApplication::setWindowIcon(appIcon());

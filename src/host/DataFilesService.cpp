@@ -5,13 +5,18 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <cerrno>
+#include <span>
 
 #include "src/host/AtomicFile.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataDirectory.h"
+#include "src/host/PreviousVersion.h"
+#include "src/host/RecordShape.h"
 #include "src/host/TemplateFileName.h"
+#include "ui/core/Utf8.h"
 
 namespace {
 const QString kNotUtf8 = QStringLiteral("stream did not contain valid UTF-8");
@@ -20,68 +25,58 @@ const QString kNotImageDataUrl = QStringLiteral("Ожидается data URL и�
 const QString kInvalidTemplateName = QStringLiteral("Invalid template name");
 const QString kBackgroundFileName = QStringLiteral("projector-bg.dat");
 
+// What is read of a file at most. A record file somewhat over the save limit must still load, so the
+// operator can see and trim it; the others have room over theirs all the same.
+constexpr qint64 kRecordReadCapBytes = 64 * 1024 * 1024;
+constexpr qint64 kTemplateReadCapBytes = 8 * 1024 * 1024;
+constexpr qint64 kBackgroundReadCapBytes = 32 * 1024 * 1024;
+
+using Kind = RequiredMember::Kind;
+constexpr RequiredMember kDatabaseShape[] = {{"dbPlayers", Kind::List}, {"gameHistory", Kind::Object}};
+constexpr RequiredMember kHistoryShape[] = {{"sessions", Kind::List}};
+constexpr RequiredMember kStaffShape[] = {{"staff", Kind::List}, {"shifts", Kind::List}};
+
 struct RecordFileTraits {
     const char* fileName;
+    const char* previousName;  // the version before the latest save
     const char* defaultText;
     const char* tooLargeText;
+    std::span<const RequiredMember> shape;
+    const char* refusedText;  // the text is not of `shape`
 };
 
 RecordFileTraits traitsOf(RecordFile file) {
     switch (file) {
         case RecordFile::PlayerDatabase:
-            return {"player-database.json", R"({"dbPlayers":[],"gameHistory":{}})",
-                    "Database data too large"};
+            return {
+                .fileName = "player-database.json",
+                .previousName = "player-database.previous.json",
+                .defaultText = R"({"dbPlayers":[],"gameHistory":{}})",
+                .tooLargeText = "Database data too large",
+                .shape = kDatabaseShape,
+                .refusedText =
+                    R"(Database data refused: not a JSON object with a "dbPlayers" list and a "gameHistory" object)",
+            };
         case RecordFile::GameHistory:
-            return {"game-history.json", R"({"sessions":[]})", "History data too large"};
+            return {
+                .fileName = "game-history.json",
+                .previousName = "game-history.previous.json",
+                .defaultText = R"({"sessions":[]})",
+                .tooLargeText = "History data too large",
+                .shape = kHistoryShape,
+                .refusedText = R"(History data refused: not a JSON object with a "sessions" list)",
+            };
         case RecordFile::StaffDatabase:
-            return {"staff-database.json", R"({"staff":[],"shifts":[]})", "Staff data too large"};
+            return {
+                .fileName = "staff-database.json",
+                .previousName = "staff-database.previous.json",
+                .defaultText = R"({"staff":[],"shifts":[]})",
+                .tooLargeText = "Staff data too large",
+                .shape = kStaffShape,
+                .refusedText = R"(Staff data refused: not a JSON object with "staff" and "shifts" lists)",
+            };
     }
     Q_UNREACHABLE();
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(const QByteArray& bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0) {
-                low = 0xA0;
-            } else if (c == 0xED) {
-                high = 0x9F;
-            }
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0) {
-                low = 0x90;
-            } else if (c == 0xF4) {
-                high = 0x8F;
-            }
-        } else {
-            return false;
-        }
-        if (end - p < length || p[1] < low || p[1] > high) {
-            return false;
-        }
-        for (int i = 2; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        p += length;
-    }
-    return true;
 }
 
 // The file counts as absent when its attributes cannot be had, whatever the reason.
@@ -90,25 +85,33 @@ bool isAbsent(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) != 0;
 }
 
-// The whole file as a JSON text; the error is a file-system error text or the UTF-8 complaint.
-Result<Json> readTextFile(const QString& path) {
-    Result<QByteArray> bytes = readWholeFile(path);
+// The whole file as a JSON text; the error is a file-system error text, names why the file is not read, or
+// is the UTF-8 complaint.
+Result<Json> readTextFile(const QString& path, qint64 maxBytes) {
+    Result<QByteArray> bytes = readWholeFile(path, maxBytes);
     if (!bytes) {
         return Result<Json>::fail(bytes.error());
     }
-    if (!isValidUtf8(bytes.value())) {
+    if (!isValidUtf8(std::string_view(bytes.value().constData(), std::size_t(bytes.value().size())))) {
         return Result<Json>::fail(kNotUtf8);
     }
     return Result<Json>::ok(Json(bytes.value().toStdString()));
 }
 
-Result<Json> writeTextFile(const QString& path, const std::string& data) {
-    const Result<bool> written =
-        writeFileAtomically(path, QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
+// The text's bytes without a copy: it may be 10 MiB.
+QByteArray bytesOf(const std::string& data) {
+    return QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
+}
+
+Result<Json> answerOf(const Result<bool>& written) {
     if (!written) {
         return Result<Json>::fail(written.error());
     }
     return Result<Json>::ok(nullptr);
+}
+
+Result<Json> writeTextFile(const QString& path, const std::string& data) {
+    return answerOf(writeFileAtomically(path, bytesOf(data)));
 }
 
 Result<Json> withPrefix(const char* prefix, const Result<Json>& result) {
@@ -176,11 +179,24 @@ Result<Json> DataFilesService::saveRecordFile(RecordFile file, const std::string
     if (data.size() > static_cast<size_t>(kRecordLimitBytes)) {
         return failWith(QString::fromUtf8(traits.tooLargeText));
     }
+    // Whatever sends the text, a record file never becomes something its reader would have to set aside.
+    if (!hasRecordShape(data, traits.shape)) {
+        return failWith(QString::fromUtf8(traits.refusedText));
+    }
     const Result<QString> folder = prepareDataFolder();
     if (!folder) {
         return failWith(folder.error());
     }
-    return writeTextFile(folder.value() + QLatin1Char('/') + QLatin1String(traits.fileName), data);
+    const QString inFolder = folder.value() + QLatin1Char('/');
+    const ReplaceOutcome outcome =
+        replaceKeepingPreviousVersion(inFolder + QLatin1String(traits.fileName), bytesOf(data),
+                                      inFolder + QLatin1String(traits.previousName), kRecordReadCapBytes);
+    // Saves follow every change: one warning says it, a thousand would bury everything else.
+    if (!outcome.previousNotKept.isEmpty() && !m_previousNotKeptWarned[int(file)].exchange(true)) {
+        qWarning().noquote() << QStringLiteral("The previous version of %1 was not kept: %2")
+                                    .arg(QLatin1String(traits.fileName), outcome.previousNotKept);
+    }
+    return answerOf(outcome.written);
 }
 
 namespace {
@@ -190,7 +206,7 @@ Result<Json> readRecordFileIn(const QString& folder, RecordFile file) {
     if (isAbsent(path)) {
         return Result<Json>::ok(Json(traits.defaultText));
     }
-    return readTextFile(path);
+    return readTextFile(path, kRecordReadCapBytes);
 }
 }  // namespace
 
@@ -235,7 +251,8 @@ Result<Json> DataFilesService::loadTemplate(const QString& name) const {
     if (!folder) {
         return failWith(folder.error());
     }
-    return readTextFile(folder.value() + QLatin1Char('/') + *fileName + QStringLiteral(".json"));
+    return readTextFile(folder.value() + QLatin1Char('/') + *fileName + QStringLiteral(".json"),
+                        kTemplateReadCapBytes);
 }
 
 Result<Json> DataFilesService::listTemplates() const {
@@ -290,7 +307,7 @@ Result<Json> DataFilesService::loadProjectorBackground() const {
     if (isAbsent(path)) {
         return Result<Json>::ok(nullptr);
     }
-    return withPrefix("read: ", readTextFile(path));
+    return withPrefix("read: ", readTextFile(path, kBackgroundReadCapBytes));
 }
 
 Result<Json> DataFilesService::clearProjectorBackground() const {
@@ -316,6 +333,13 @@ Result<Json> DataFilesService::keepUnreadableFile(RecordFile file) const {
     const QString path = data.value() + QLatin1Char('/') + fileNameOf(file);
     if (isAbsent(path)) {
         return Result<Json>::ok(nullptr);
+    }
+    // Only a damaged file is set aside. One we may not read, that is no file at all or is too large to load
+    // may be perfectly good: moving it would start an empty record set in its place.
+    if (const std::optional<FileReadError> unread = whyFileCannotBeRead(path, kRecordReadCapBytes);
+        unread && unread->kind != FileReadError::Kind::Other) {
+        return failWith(QStringLiteral("%1 cannot be read (%2); it is left as it is")
+                            .arg(fileNameOf(file), unread->text));
     }
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_clock->nowMs());
     const QString stamped = unreadableFileName(path, now);

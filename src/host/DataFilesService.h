@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +17,10 @@ class CommandDispatcher;
 enum class RecordFile { PlayerDatabase, GameHistory, StaffDatabase };
 
 // The club's long-lived files in the data folder: the record files, the structure templates and the
-// projector background. Texts are stored byte for byte and never parsed here. Every operation is synchronous
-// and holds nothing between calls; results are null, a text or a list of texts; errors are the fixed texts
-// the user interface expects.
+// projector background. Texts are stored byte for byte; a record file's text is only checked for its
+// record set's shape. Every operation is synchronous and holds nothing between calls; results are null, a
+// text or a list of texts; errors are the fixed texts the user interface expects. Only regular files are
+// read, and none without bound.
 class DataFilesService {
 public:
     static constexpr qsizetype kRecordLimitBytes = 10'485'760;
@@ -27,6 +30,8 @@ public:
     // `clock` stamps the names of kept unreadable files.
     explicit DataFilesService(std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>());
 
+    // Refuses text that is too large or not a JSON object of the record set's shape. The content replaced
+    // is kept beside the file as <name>.previous.json; failing to keep it does not stop the save.
     Result<Json> saveRecordFile(RecordFile file, const std::string& data) const;
     Result<Json> loadRecordFile(RecordFile file) const;
     // As loadRecordFile, but creates nothing: a missing data folder reads as a missing file. For read-only
@@ -42,7 +47,9 @@ public:
     Result<Json> clearProjectorBackground() const;
 
     // Moves a record file that could not be read or parsed aside (see unreadableFileName) so the next save
-    // cannot overwrite it. Returns the path it now has, or null when there is no such file.
+    // cannot overwrite it. Returns the path it now has, or null when there is no such file. A file that is
+    // not damaged but not ours to read (no permission, not a regular file, too large to load) is refused
+    // and left where it is.
     Result<Json> keepUnreadableFile(RecordFile file) const;
 
     static QString fileNameOf(RecordFile file);
@@ -51,6 +58,8 @@ public:
 
 private:
     std::shared_ptr<const Clock> m_clock;
+    // Per record file: whether failing to keep its previous version has been logged.
+    mutable std::array<std::atomic<bool>, 3> m_previousNotKeptWarned{};
 };
 
 // Adds the file commands (save_/load_ of the record files, templates and projector background, and

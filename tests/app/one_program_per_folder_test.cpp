@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -143,6 +144,24 @@ TEST(OneProgramPerDataFolder, AFolderLeftByAKilledWindowIsTakenOverAtOnce) {
 
     RunningWindow next(data.path());
     EXPECT_TRUE(next.holdsTheFolder());
+}
+
+TEST(OneProgramPerDataFolder, TheWindowClearsWhatSavesCutShortLeftBehind) {
+    TempDataDir data;
+    const QString leftover = data.filePath("game-history.json.tmp-1f2e3d4c");
+    const QString notOurs = data.filePath("notes.txt.tmp-draft");
+    for (const QString& path : {leftover, notOurs}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("left by a save that was killed");
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    RunningWindow window(data.path());
+    ASSERT_TRUE(window.holdsTheFolder());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(leftover); }, kStartMs));
+    EXPECT_TRUE(QFile::exists(notOurs));
 }
 
 // Log-out, shutdown and Ctrl+C close the program as the window's close does: what changed just before is

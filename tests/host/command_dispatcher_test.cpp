@@ -204,7 +204,7 @@ TEST(CommandDispatcherLifetimeTest, DestroyingTheDispatcherFinishesQueuedSavesAn
         CommandDispatcher dispatcher(&worker);
         registerDataFileCommands(dispatcher);
         for (int i = 0; i < 10; ++i) {
-            dispatcher.invoke("save_game_history", {{"data", std::to_string(i)}},
+            dispatcher.invoke("save_game_history", {{"data", R"({"sessions":[)" + std::to_string(i) + "]}"}},
                               [&answers](const Result<Json>&) { ++answers; });
         }
     }
@@ -212,5 +212,5 @@ TEST(CommandDispatcherLifetimeTest, DestroyingTheDispatcherFinishesQueuedSavesAn
     EXPECT_EQ(answers, 0);
     QFile file(dataDir.filePath("game-history.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "9");
+    EXPECT_EQ(file.readAll(), R"({"sessions":[9]})");
 }

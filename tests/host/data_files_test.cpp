@@ -1,23 +1,35 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
+#include <functional>
+#include <map>
 
 #include "src/host/AtomicFile.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataDirectory.h"
 #include "src/host/DataFilesService.h"
 #include "src/host/IoWorker.h"
+#include "src/host/LeftoverFiles.h"
 #include "src/host/LocalStorage.h"
 #include "support/FakeClock.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
+#include "ui/core/StoreNotices.h"
+#include "ui/records/DatabaseStore.h"
 
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
@@ -106,17 +118,31 @@ struct RecordCase {
     const char* save;
     const char* load;
     const char* file;
+    const char* previous;
     const char* defaultText;
     const char* tooLarge;
+    const char* refused;
 };
 const RecordCase kRecordCases[] = {
-    {"save_player_database", "load_player_database", "player-database.json",
-     R"({"dbPlayers":[],"gameHistory":{}})", "Database data too large"},
-    {"save_game_history", "load_game_history", "game-history.json", R"({"sessions":[]})",
-     "History data too large"},
-    {"save_staff_database", "load_staff_database", "staff-database.json", R"({"staff":[],"shifts":[]})",
-     "Staff data too large"},
+    {"save_player_database", "load_player_database", "player-database.json", "player-database.previous.json",
+     R"({"dbPlayers":[],"gameHistory":{}})", "Database data too large",
+     R"(Database data refused: not a JSON object with a "dbPlayers" list and a "gameHistory" object)"},
+    {"save_game_history", "load_game_history", "game-history.json", "game-history.previous.json",
+     R"({"sessions":[]})", "History data too large",
+     R"(History data refused: not a JSON object with a "sessions" list)"},
+    {"save_staff_database", "load_staff_database", "staff-database.json", "staff-database.previous.json",
+     R"({"staff":[],"shifts":[]})", "Staff data too large",
+     R"(Staff data refused: not a JSON object with "staff" and "shifts" lists)"},
 };
+
+// A text of the record set's shape (its default text with one more member) of exactly `size` bytes.
+std::string recordTextOfSize(const RecordCase& c, qsizetype size, char fill = 'x') {
+    std::string s = c.defaultText;
+    s.pop_back();
+    s += R"(,"pad":")";
+    s.resize(static_cast<size_t>(size) - 2, fill);
+    return s + "\"}";
+}
 }  // namespace
 
 TEST_F(DataFilesTest, FirstLoadOfEachRecordFileGivesItsDefaultAndCreatesOnlyTheFolder) {
@@ -140,7 +166,7 @@ TEST_F(DataFilesTest, RecordFilesAcceptExactlyTheLimitAndRefuseOneByteMoreBefore
     }
     for (const RecordCase& c : kRecordCases) {
         SCOPED_TRACE(c.save);
-        const std::string atLimit = bytesOf(10'485'760, 'a');
+        const std::string atLimit = recordTextOfSize(c, 10'485'760, 'a');
         const Result<Json> saved = call(c.save, {{"data", atLimit}});
         ASSERT_TRUE(saved) << saved.error().toStdString();
         EXPECT_TRUE(saved.value().is_null());
@@ -155,11 +181,12 @@ TEST_F(DataFilesTest, RecordFilesAcceptExactlyTheLimitAndRefuseOneByteMoreBefore
               QStringList({"game-history.json", "player-database.json", "staff-database.json"}));
 }
 
-TEST_F(DataFilesTest, TextsAreStoredAndReturnedByteForByteWithoutParsing) {
-    // A byte-order mark, CRLF, Cyrillic and text that is not JSON at all: none of it is touched.
-    const std::string odd = "\xEF\xBB\xBF{\"name\": \"Іван\",\r\n  not json";
+TEST_F(DataFilesTest, TextsAreStoredAndReturnedByteForByteWithoutReformatting) {
     for (const RecordCase& c : kRecordCases) {
         SCOPED_TRACE(c.save);
+        // A byte-order mark, CRLF, Cyrillic, spacing and member order: none of it is touched.
+        std::string odd = "\xEF\xBB\xBF{ \"name\": \"Іван\",\r\n  ";
+        odd += std::string(c.defaultText).substr(1, std::string(c.defaultText).size() - 2) + "\r\n}\r\n";
         ASSERT_TRUE(call(c.save, {{"data", odd}}));
         EXPECT_EQ(contentOf(inD(c.file)).toStdString(), odd);
         EXPECT_EQ(text(call(c.load)), odd);
@@ -360,7 +387,9 @@ TEST_F(DataFilesTest, FileSystemFailuresCarryTheirPrefixes) {
     const QString notDir = fileSystemErrorText(ENOTDIR);
     const Case cases[] = {
         {"load_game_history", Json::object(), "failed to create data dir: " + exists},
-        {"save_staff_database", data, "failed to create data dir: " + exists},
+        {"save_staff_database",
+         {{"data", R"({"staff":[],"shifts":[]})"}},
+         "failed to create data dir: " + exists},
         {"save_template", {{"name", "T"}, {"data", "{}"}}, "failed to create templates dir: " + notDir},
         {"load_template", {{"name", "T"}}, "failed to create templates dir: " + notDir},
         {"list_templates", Json::object(), "failed to create templates dir: " + notDir},
@@ -390,7 +419,7 @@ TEST_F(DataFilesTest, ReadWriteAndRemoveFailuresCarryTheirPrefixes) {
     };
     const Case cases[] = {
         {"load_game_history", Json::object(), isDir},
-        {"save_game_history", {{"data", "{}"}}, isDir},
+        {"save_game_history", {{"data", R"({"sessions":[]})"}}, isDir},
         {"load_template", {{"name", "T"}}, isDir},
         {"save_template", {{"name", "T"}, {"data", "{}"}}, isDir},
         {"load_projector_background", Json::object(), "read: " + isDir},
@@ -520,7 +549,8 @@ int currentUmask() {
 
 int permissionsOf(const QString& path) {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777)
+                                                                   : -1;
 }
 }  // namespace
 
@@ -540,8 +570,8 @@ TEST_F(DataFilesTest, WhatWeCreateIsPrivateAndWhatExistsKeepsItsOwnersMode) {
         SCOPED_TRACE(folder.toStdString());
         EXPECT_EQ(permissionsOf(folder), 0700);
     }
-    const QStringList files = {"game-history.json", "player-database.json", "staff-database.json",
-                               "templates/Turbo.json", "projector-bg.dat", "kept-state.json"};
+    const QStringList files = {"game-history.json",    "player-database.json", "staff-database.json",
+                               "templates/Turbo.json", "projector-bg.dat",     "kept-state.json"};
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_EQ(permissionsOf(inD(file)), 0600);
@@ -557,4 +587,390 @@ TEST_F(DataFilesTest, WhatWeCreateIsPrivateAndWhatExistsKeepsItsOwnersMode) {
     const QString exported = m_root.filePath("structure.json");
     ASSERT_TRUE(writeFileAtomically(exported, "[]", NewFileAccess::Ordinary));
     EXPECT_EQ(permissionsOf(exported), 0666 & ~currentUmask());
+}
+
+TEST_F(DataFilesTest, RecordSavesRefuseTextsNotOfTheirShapeAndTouchNothing) {
+    // Refused for every record set.
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    const std::vector<std::string> refusedByAll = {
+        "",
+        "oops",
+        R"({"data":"oops"})",
+        "[]",
+        "null",
+        R"("{\"sessions\":[]}")",
+        R"({"sessions":[],"dbPlayers":[],"staff":[])",  // cut short
+        R"({"sessions":[],"dbPlayers":[],"gameHistory":{},"staff":[],"shifts":[],"x":"caf)"
+        "\xE9"
+        R"("})",  // not UTF-8
+        R"({"sessions":[],"dbPlayers":[],"gameHistory":{},"staff":[],"shifts":[],"deep":)" + deep + "}",
+    };
+    // Refused for one record set only: a member missing or of the wrong kind.
+    const std::map<std::string, std::vector<std::string>> refusedByOne = {
+        {"save_game_history", {R"({"session":[]})", R"({"sessions":{}})", R"({"sessions":null})"}},
+        {"save_player_database",
+         {R"({"dbPlayers":[]})", R"({"gameHistory":{}})", R"({"dbPlayers":{},"gameHistory":{}})",
+          R"({"dbPlayers":[],"gameHistory":[]})"}},
+        {"save_staff_database",
+         {R"({"staff":[]})", R"({"shifts":[]})", R"({"staff":[],"shifts":{}})",
+          R"({"staff":"","shifts":[]})"}},
+    };
+    for (const RecordCase& c : kRecordCases) {
+        SCOPED_TRACE(c.save);
+        ASSERT_TRUE(call(c.save, {{"data", c.defaultText}}));
+        std::vector<std::string> refused = refusedByAll;
+        refused.insert(refused.end(), refusedByOne.at(c.save).begin(), refusedByOne.at(c.save).end());
+        for (const std::string& data : refused) {
+            SCOPED_TRACE(data.substr(0, 80));
+            const Result<Json> r = call(c.save, {{"data", data}});
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.error().toStdString(), c.refused);
+            EXPECT_EQ(contentOf(inD(c.file)), c.defaultText);
+            EXPECT_FALSE(QFileInfo::exists(inD(c.previous))) << "a refused save keeps nothing either";
+        }
+    }
+    // Members the readers do not know are theirs to keep, in any order.
+    const struct {
+        const char* save;
+        const char* data;
+    } accepted[] = {
+        {"save_game_history", R"({"club":"Ace","sessions":[{"id":"1"}],"version":2})"},
+        {"save_player_database", R"({"gameHistory":{"p":[]},"x":null,"dbPlayers":[]})"},
+        {"save_staff_database", R"({"shifts":[],"staff":[{"id":"s"}],"extra":{}})"},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.data);
+        const Result<Json> r = call(c.save, {{"data", c.data}});
+        EXPECT_TRUE(r) << r.error().toStdString();
+    }
+}
+
+TEST_F(DataFilesTest, EachRecordSaveKeepsTheVersionItReplacesPrivately) {
+    for (const RecordCase& c : kRecordCases) {
+        SCOPED_TRACE(c.save);
+        const std::string first = recordTextOfSize(c, 100, '1');
+        const std::string second = recordTextOfSize(c, 200, '2');
+        const std::string third = recordTextOfSize(c, 300, '3');
+        ASSERT_TRUE(call(c.save, {{"data", first}}));
+        EXPECT_FALSE(QFileInfo::exists(inD(c.previous))) << "nothing was replaced";
+
+        // The owner opened the file to the group: the backup stays private all the same.
+        ASSERT_EQ(::chmod(QFile::encodeName(inD(c.file)).constData(), 0640), 0);
+        ASSERT_TRUE(call(c.save, {{"data", second}}));
+        EXPECT_EQ(contentOf(inD(c.previous)).toStdString(), first);
+        EXPECT_EQ(permissionsOf(inD(c.previous)), 0600);
+        EXPECT_EQ(permissionsOf(inD(c.file)), 0640);
+
+        ASSERT_TRUE(call(c.save, {{"data", third}}));
+        EXPECT_EQ(contentOf(inD(c.file)).toStdString(), third);
+        EXPECT_EQ(contentOf(inD(c.previous)).toStdString(), second)
+            << "one backup, the latest replaced version";
+        EXPECT_EQ(text(call(c.load)), third);
+    }
+    EXPECT_EQ(QDir(d()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"game-history.json", "game-history.previous.json", "player-database.json",
+                           "player-database.previous.json", "staff-database.json",
+                           "staff-database.previous.json"}));
+}
+
+TEST_F(DataFilesTest, ARecordFileThatIsASymbolicLinkHasItsContentCopiedAsThePreviousVersion) {
+    const QString outside = m_root.filePath("elsewhere.json");
+    write(outside, R"({"sessions":["outside"]})");
+    QDir().mkpath(d());
+    ASSERT_TRUE(QFile::link(outside, inD("game-history.json")));
+
+    ASSERT_TRUE(call("save_game_history", {{"data", R"({"sessions":["new"]})"}}));
+    EXPECT_FALSE(QFileInfo(inD("game-history.previous.json")).isSymLink());
+    EXPECT_EQ(contentOf(inD("game-history.previous.json")), R"({"sessions":["outside"]})");
+    EXPECT_EQ(permissionsOf(inD("game-history.previous.json")), 0600);
+    EXPECT_EQ(contentOf(inD("game-history.json")), R"({"sessions":["new"]})");
+    EXPECT_EQ(contentOf(outside), R"({"sessions":["outside"]})");
+}
+
+TEST_F(DataFilesTest, ABackupThatCannotBeMadeDoesNotStopTheSaveAndIsLoggedOnce) {
+    ASSERT_TRUE(call("save_game_history", {{"data", R"({"sessions":[1]})"}}));
+    // Something in the backup's place that a file cannot replace.
+    QDir().mkpath(inD("game-history.previous.json/in-the-way"));
+    LogCapture log;
+    ASSERT_TRUE(call("save_game_history", {{"data", R"({"sessions":[2]})"}}));
+    ASSERT_TRUE(call("save_game_history", {{"data", R"({"sessions":[3]})"}}));
+    EXPECT_EQ(contentOf(inD("game-history.json")), R"({"sessions":[3]})");
+    EXPECT_EQ(log.messages().filter("previous version of game-history.json was not kept").size(), 1)
+        << log.messages().join('\n').toStdString();
+    EXPECT_EQ(QDir(d()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"game-history.json", "game-history.previous.json"}))
+        << "nothing half made is left behind";
+}
+
+namespace {
+// A Unix socket bound at `path`; the socket file stays after the descriptor is closed.
+bool makeSocketFile(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= qsizetype(sizeof address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+}  // namespace
+
+// A FIFO would make an ordinary open wait for a writer for ever, a device read without end: neither may stop
+// the I/O worker or a --query.
+TEST_F(DataFilesTest, OnlyRegularFilesAreReadAndNothingElseIsSetAside) {
+    QDir().mkpath(inD("templates"));
+    const QString fifo = m_root.filePath("a-fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& path)> make;
+        QString error;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "not a regular file (a FIFO)"},
+        {"link to a FIFO", [&](const QString& p) { return QFile::link(fifo, p); },
+         "not a regular file (a FIFO)"},
+        {"link to /dev/zero", [](const QString& p) { return QFile::link("/dev/zero", p); },
+         "not a regular file (a device)"},
+        {"socket", &makeSocketFile, "not a regular file (a socket)"},
+        {"directory", [](const QString& p) { return QDir().mkdir(p); }, fileSystemErrorText(EISDIR)},
+    };
+    const QStringList places = {"game-history.json", "templates/T.json", "projector-bg.dat"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& place : places) {
+            ASSERT_TRUE(c.make(inD(place))) << place.toStdString();
+        }
+        const Result<Json> history = call("load_game_history");
+        ASSERT_FALSE(history);
+        EXPECT_EQ(history.error(), c.error);
+        const Result<Json> queried = DataFilesService().readRecordFile(RecordFile::GameHistory);
+        ASSERT_FALSE(queried);
+        EXPECT_EQ(queried.error(), c.error);
+        const Result<Json> loadedTemplate = call("load_template", {{"name", "T"}});
+        ASSERT_FALSE(loadedTemplate);
+        EXPECT_EQ(loadedTemplate.error(), c.error);
+        const Result<Json> background = call("load_projector_background");
+        ASSERT_FALSE(background);
+        EXPECT_EQ(background.error(), "read: " + c.error);
+
+        // Not damaged, merely not a record file: it stays where it is.
+        const Result<Json> kept = call("keep_unreadable_file", {{"file", "game-history.json"}});
+        ASSERT_FALSE(kept);
+        EXPECT_EQ(kept.error(), "game-history.json cannot be read (" + c.error + "); it is left as it is");
+        struct stat left {};
+        EXPECT_EQ(::lstat(QFile::encodeName(inD("game-history.json")).constData(), &left), 0);
+        for (const QString& place : places) {
+            QFileInfo(inD(place)).isDir() ? QDir().rmdir(inD(place)) : QFile::remove(inD(place));
+        }
+    }
+    EXPECT_EQ(QDir(d()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"templates"}));
+}
+
+TEST(ReadWholeFileTest, ReadsAtMostOneByteMoreThanItsCap) {
+    TempDataDir dir;
+    const QString path = dir.filePath("ten.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0123456789");
+    }
+    struct Case {
+        QString path;
+        qint64 cap;
+        QString error;  // empty: read whole
+    };
+    const Case cases[] = {
+        {path, 10, {}},
+        {path, 9, "too large to read (more than 9 bytes)"},
+        {path, 0, "too large to read (more than 0 bytes)"},
+        // Says it is empty and is not: only the cap ends the read.
+        {"/proc/self/status", 16, "too large to read (more than 16 bytes)"},
+        {"/proc/self/status", 1'000'000, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " " + std::to_string(c.cap));
+        const Result<QByteArray> read = readWholeFile(c.path, c.cap);
+        if (c.error.isEmpty()) {
+            ASSERT_TRUE(read) << read.error().toStdString();
+            EXPECT_FALSE(read.value().isEmpty());
+            EXPECT_LE(read.value().size(), c.cap);
+        } else {
+            ASSERT_FALSE(read);
+            EXPECT_EQ(read.error(), c.error);
+        }
+    }
+}
+
+TEST_F(DataFilesTest, FilesOverTheirReadCapAreRefusedAndRecordFilesSomewhatOverTheSaveLimitStillLoad) {
+    // Over what a save takes, as a file edited by hand or by an older version may be: loaded, so the operator
+    // can see it and trim it.
+    const std::string large = recordTextOfSize(kRecordCases[1], 11 * 1024 * 1024);
+    write(inD("game-history.json"), QByteArray::fromStdString(large));
+    EXPECT_EQ(text(call("load_game_history")), large);
+
+    // Sparse files: large without taking the disk's room.
+    const auto makeSparse = [this](const QString& name, qint64 size) {
+        write(inD(name), "x");
+        ASSERT_TRUE(QFile::resize(inD(name), size));
+    };
+    makeSparse("game-history.json", 64 * 1024 * 1024 + 1);
+    makeSparse("templates/T.json", 8 * 1024 * 1024 + 1);
+    makeSparse("projector-bg.dat", 32 * 1024 * 1024 + 1);
+    EXPECT_EQ(call("load_game_history").error(), "too large to read (more than 67108864 bytes)");
+    EXPECT_EQ(call("load_template", {{"name", "T"}}).error(), "too large to read (more than 8388608 bytes)");
+    EXPECT_EQ(call("load_projector_background").error(),
+              "read: too large to read (more than 33554432 bytes)");
+
+    const Result<Json> kept = call("keep_unreadable_file", {{"file", "game-history.json"}});
+    ASSERT_FALSE(kept);
+    EXPECT_EQ(kept.error(),
+              "game-history.json cannot be read (too large to read (more than 67108864 bytes)); it is left "
+              "as it is");
+    EXPECT_EQ(QFileInfo(inD("game-history.json")).size(), 64 * 1024 * 1024 + 1);
+}
+
+namespace {
+// Reads as a user without the right to read what root may read anyway: the file system's user of this
+// thread is changed while the object lives (as root), or stays what it is (as anyone else).
+class ReadingAsAnotherUser {
+public:
+    ReadingAsAnotherUser() {
+        if (::geteuid() == 0) {
+            ::setfsuid(65534);
+            m_changed = ::setfsuid(static_cast<uid_t>(-1)) == 65534;
+        }
+    }
+    ~ReadingAsAnotherUser() {
+        if (m_changed) {
+            ::setfsuid(0);
+        }
+    }
+    ReadingAsAnotherUser(const ReadingAsAnotherUser&) = delete;
+    ReadingAsAnotherUser& operator=(const ReadingAsAnotherUser&) = delete;
+
+    bool works() const { return ::geteuid() != 0 || m_changed; }
+
+private:
+    bool m_changed = false;
+};
+
+void openToSearch(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        ::chmod(QFile::encodeName(folder).constData(), 0711);
+    }
+}
+}  // namespace
+
+TEST_F(DataFilesTest, ARecordFileWeMayNotReadIsReportedAndNeverSetAside) {
+    write(inD("player-database.json"), R"({"dbPlayers":[{"id":"p"}],"gameHistory":{}})");
+    ASSERT_EQ(::chmod(QFile::encodeName(inD("player-database.json")).constData(), 0), 0);
+    openToSearch({m_root.path(), m_root.filePath("club"), d()});
+    const QString denied = fileSystemErrorText(EACCES);
+    {
+        ReadingAsAnotherUser other;
+        if (!other.works()) {
+            GTEST_SKIP() << "cannot read as another user here";
+        }
+        const Result<Json> loaded = call("load_player_database");
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error(), denied);
+        const Result<Json> kept = call("keep_unreadable_file", {{"file", "player-database.json"}});
+        ASSERT_FALSE(kept);
+        EXPECT_EQ(kept.error(), "player-database.json cannot be read (" + denied + "); it is left as it is");
+    }
+    EXPECT_EQ(QDir(d()).entryList(QDir::Files), QStringList({"player-database.json"}));
+    EXPECT_EQ(contentOf(inD("player-database.json")), R"({"dbPlayers":[{"id":"p"}],"gameHistory":{}})");
+}
+
+// The whole way from the store: the load fails, the first change asks for the file to be set aside, that is
+// refused, and from then on nothing is saved and the operator is told.
+TEST_F(DataFilesTest, AStoreWhoseFileWeMayNotReadNeverReplacesIt) {
+    const QByteArray precious = R"({"dbPlayers":[{"id":"p","name":"Ann"}],"gameHistory":{}})";
+    write(inD("player-database.json"), precious);
+    ASSERT_EQ(::chmod(QFile::encodeName(inD("player-database.json")).constData(), 0), 0);
+    openToSearch({m_root.path(), m_root.filePath("club"), d()});
+    StoreNotices notices;
+    {
+        ReadingAsAnotherUser other;
+        if (!other.works()) {
+            GTEST_SKIP() << "cannot read as another user here";
+        }
+        LogCapture quiet;
+        DatabaseStore store(dispatcher, &notices);
+        store.loadFromDisk();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store.canChange(); }, 10'000));
+        store.addDbPlayer(QStringLiteral("Bob"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store.savesBlocked(); }, 10'000));
+        EXPECT_EQ(store.state().dbPlayers.size(), 1u) << "work goes on in memory";
+    }
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::CouldNotKeep);
+    EXPECT_EQ(notices.notices()[0].error, "player-database.json cannot be read (" +
+                                              fileSystemErrorText(EACCES) + "); it is left as it is");
+    EXPECT_EQ(QDir(d()).entryList(QDir::Files), QStringList({"player-database.json"}));
+    EXPECT_EQ(contentOf(inD("player-database.json")), precious);
+}
+
+TEST(LeftoverFilesTest, RemovesOnlyOurOldTemporaryFilesInTheDataAndTemplatesFolders) {
+    TempDataDir dataDir;
+    QTemporaryDir elsewhere;
+    const QString d = dataDir.path();
+    const qint64 startedAtMs = QDateTime::currentMSecsSinceEpoch();
+    const auto make = [](const QString& path, qint64 modifiedAtMs) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a save");
+        ASSERT_TRUE(file.flush());  // written later, it would stamp the file with the time of writing
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(modifiedAtMs),
+                                     QFileDevice::FileModificationTime));
+    };
+    const QStringList removed = {"game-history.json.tmp-1a2b3c4d", "game-history.previous.json.tmp-0",
+                                 "templates/Turbo.json.tmp-ff"};
+    const QStringList kept = {
+        "game-history.json", "game-history.json.tmp-1a2b3c4d5",
+        "notes.tmp-ABC",     "notes.tmp-",
+        "notes.tmp-12.bak",  ".tmp-12",
+        "notes.tmp-12x",     "templates/deeper/T.json.tmp-ab",
+    };
+    for (const QString& name : removed + kept) {
+        make(d + '/' + name, startedAtMs - 60'000);
+    }
+    make(d + "/staff-database.json.tmp-77", startedAtMs + 1);  // a save running now
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d + "/fifo.tmp-1").constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(d + "/folder.tmp-2"));
+    // A link named as ours is not ours, nor is what it points to.
+    make(elsewhere.filePath("target.tmp-3"), startedAtMs - 60'000);
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("target.tmp-3"), d + "/link.tmp-3"));
+
+    const Result<int> count = removeLeftoverTemporaryFiles(d, startedAtMs);
+    ASSERT_TRUE(count) << count.error().toStdString();
+    EXPECT_EQ(count.value(), removed.size());
+    for (const QString& name : removed) {
+        EXPECT_FALSE(QFileInfo::exists(d + '/' + name)) << name.toStdString();
+    }
+    for (const QString& name :
+         kept + QStringList{"staff-database.json.tmp-77", "fifo.tmp-1", "folder.tmp-2", "link.tmp-3"}) {
+        EXPECT_TRUE(QFileInfo(d + '/' + name).exists()) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(d + "/link.tmp-3").isSymLink());
+
+    // A templates folder that is a link leads elsewhere: not followed.
+    ASSERT_TRUE(QDir(d).rename("templates", "templates-before"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), d + "/templates"));
+    const Result<int> again = removeLeftoverTemporaryFiles(d, startedAtMs);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.value(), 0);
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("target.tmp-3")));
+
+    const Result<int> missing = removeLeftoverTemporaryFiles(d + "/not-there", startedAtMs);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing.value(), 0);
 }
