@@ -100,11 +100,14 @@ bool isWebSocketUpgrade(const QHttpServerRequest& request) {
 // server); everything else gets 404 with an empty body.
 class PageServer final : public QAbstractHttpServer {
 public:
+    std::function<void(QTcpSocket*)> requestArrived;
     std::function<Answer(const QHttpServerRequest&)> judge;
     QByteArray page;
 
 protected:
+    // Called for every complete request, the channel's upgrade included.
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        requestArrived(socket);
         switch (judge(request)) {
             case Answer::Channel:
                 return true;
@@ -164,7 +167,9 @@ public:
     }
 
     ~Impl() override {
-        m_viewerCountHandler = nullptr;  // its owner is going away
+        // Their owner is going away.
+        m_viewerCountHandler = nullptr;
+        m_joinMessageProvider = nullptr;
         close();
     }
 
@@ -177,6 +182,7 @@ public:
         }
         m_http = std::make_unique<PageServer>();
         m_http->page = m_page;
+        m_http->requestArrived = [this](QTcpSocket* socket) { requestArrived(socket); };
         m_http->judge = [this](const QHttpServerRequest& request) { return judge(request); };
         QObject::connect(m_http.get(), &QAbstractHttpServer::newWebSocketConnection, this,
                          [this] { takeWebSockets(); });
@@ -188,9 +194,9 @@ public:
 
     void close() {
         m_heartbeat.stop();
-        for (const QPointer<QTcpSocket>& socket : std::exchange(m_requestSockets, {})) {
-            if (socket) {
-                socket->abort();
+        for (const RequestConnection& connection : std::exchange(m_requestSockets, {})) {
+            if (connection.socket) {
+                connection.socket->abort();
             }
         }
         const bool hadViewers = !m_viewers.empty();
@@ -239,7 +245,19 @@ public:
         m_viewerCountHandler = std::move(handler);
     }
 
+    void setJoinMessageProvider(std::function<QByteArray()> provider) {
+        m_joinMessageProvider = std::move(provider);
+    }
+
 private:
+    // A connection that is not (yet) a viewer.
+    struct RequestConnection {
+        QPointer<QTcpSocket> socket;
+        QHostAddress peer;
+        // Runs while a request is awaited (a child of the socket).
+        QPointer<QTimer> requestDeadline;
+    };
+
     struct Viewer {
         std::unique_ptr<QWebSocket> socket;
         QString key;
@@ -260,14 +278,26 @@ private:
         return path.kind == PathKind::Channel && upgrade ? Answer::Channel : Answer::NotFound;
     }
 
-    // Called for every new socket before the HTTP server sees it: too many open, or a request that grows
-    // past the limit, and it is refused; an unanswered or idle plain connection is closed after a while.
+    // Called for every new socket before the HTTP server sees it: too many open, from its address or in all,
+    // or a request that grows past the limit, and it is refused; a connection that keeps its request waiting,
+    // and any plain connection after a while, is closed.
     bool admit(QTcpSocket* socket) {
-        std::erase_if(m_requestSockets, [](const QPointer<QTcpSocket>& open) { return open.isNull(); });
-        if (static_cast<int>(m_requestSockets.size()) >= m_limits.maxViewers + kSpareRequestConnections) {
+        std::erase_if(m_requestSockets, [](const RequestConnection& open) {
+            return open.socket.isNull() || open.socket->state() == QAbstractSocket::UnconnectedState;
+        });
+        const QHostAddress peer = socket->peerAddress();
+        const auto fromPeer =
+            std::count_if(m_requestSockets.begin(), m_requestSockets.end(),
+                          [&peer](const RequestConnection& open) { return open.peer == peer; });
+        if (static_cast<int>(m_requestSockets.size()) >= m_limits.maxViewers + kSpareRequestConnections ||
+            fromPeer >= m_limits.maxRequestConnectionsPerAddress) {
             return false;
         }
-        m_requestSockets.push_back(socket);
+        auto* deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        deadline->setInterval(m_limits.requestTimeoutMs);
+        QObject::connect(deadline, &QTimer::timeout, this, [this, socket] { closeIfNotViewer(socket); });
+        m_requestSockets.push_back({socket, peer, deadline});
         socket->setReadBufferSize(2 * m_limits.maxRequestBytes);
         auto received = std::make_shared<qint64>(0);
         // Connected before the HTTP server's own handler, so it sees the bytes first. The server removes
@@ -278,14 +308,37 @@ private:
                 refuseOversized(socket);
             }
         });
-        QObject::connect(socket, &QTcpSocket::bytesWritten, this, [received] { *received = 0; });
-        QTimer::singleShot(m_limits.requestConnectionLifetimeMs, socket, [this, socket] {
-            if (std::find(m_requestSockets.begin(), m_requestSockets.end(), socket) !=
-                m_requestSockets.end()) {
-                socket->abort();
-            }
+        QObject::connect(socket, &QTcpSocket::bytesWritten, deadline, [received, deadline] {
+            *received = 0;
+            // Answered: the connection may carry another request, in the same time as the first.
+            deadline->start();
         });
+        deadline->start();
+        QTimer::singleShot(m_limits.requestConnectionLifetimeMs, socket,
+                           [this, socket] { closeIfNotViewer(socket); });
         return true;
+    }
+
+    RequestConnection* findRequestConnection(const QTcpSocket* socket) {
+        const auto found = std::find_if(
+            m_requestSockets.begin(), m_requestSockets.end(),
+            [socket](const RequestConnection& connection) { return connection.socket == socket; });
+        return found == m_requestSockets.end() ? nullptr : &*found;
+    }
+
+    // A complete request has come: the wait for it is over (its answer, or the channel's handshake, follows).
+    void requestArrived(QTcpSocket* socket) {
+        if (RequestConnection* connection = findRequestConnection(socket);
+            connection != nullptr && connection->requestDeadline) {
+            connection->requestDeadline->stop();
+        }
+    }
+
+    // The channel's sockets are the WebSocket server's from the upgrade on: only plain ones are closed here.
+    void closeIfNotViewer(QTcpSocket* socket) {
+        if (findRequestConnection(socket) != nullptr) {
+            socket->abort();
+        }
     }
 
     void refuseOversized(QTcpSocket* socket) {
@@ -297,9 +350,14 @@ private:
 
     // The channel has taken over this connection: it is no longer a plain request.
     void forgetRequestSocket(const QWebSocket& channel) {
-        std::erase_if(m_requestSockets, [&channel](const QPointer<QTcpSocket>& socket) {
-            return socket.isNull() || (socket->peerPort() == channel.peerPort() &&
-                                       socket->peerAddress() == channel.peerAddress());
+        std::erase_if(m_requestSockets, [&channel](const RequestConnection& connection) {
+            const QPointer<QTcpSocket>& socket = connection.socket;
+            const bool taken = socket.isNull() || (socket->peerPort() == channel.peerPort() &&
+                                                   socket->peerAddress() == channel.peerAddress());
+            if (taken && connection.requestDeadline) {
+                connection.requestDeadline->deleteLater();
+            }
+            return taken;
         });
     }
 
@@ -346,8 +404,10 @@ private:
         viewer.sincePong.start();
         viewer.sincePing.start();
         m_viewers.push_back(std::move(viewer));
-        if (!m_lastMessage.isEmpty()) {
-            raw->sendTextMessage(m_lastMessage);
+        const QString first =
+            m_joinMessageProvider ? QString::fromUtf8(m_joinMessageProvider()) : m_lastMessage;
+        if (!first.isEmpty()) {
+            raw->sendTextMessage(first);
         }
         reportViewerCount();
     }
@@ -419,13 +479,14 @@ private:
     const Limits m_limits;
     std::unique_ptr<PageServer> m_http;
     GuardedTcpServer* m_tcp = nullptr;  // owned by m_http
-    std::vector<QPointer<QTcpSocket>> m_requestSockets;
+    std::vector<RequestConnection> m_requestSockets;
     std::vector<Viewer> m_viewers;
     QString m_key;
     QByteArray m_page;
     QString m_lastMessage;
     QTimer m_heartbeat;
     std::function<void(int)> m_viewerCountHandler;
+    std::function<QByteArray()> m_joinMessageProvider;
 };
 
 LiveViewHttpServer::LiveViewHttpServer(Limits limits) : m_impl(std::make_unique<Impl>(limits)) {}
@@ -462,6 +523,10 @@ int LiveViewHttpServer::viewerCount() const {
 
 void LiveViewHttpServer::setViewerCountHandler(std::function<void(int)> handler) {
     m_impl->setViewerCountHandler(std::move(handler));
+}
+
+void LiveViewHttpServer::setJoinMessageProvider(std::function<QByteArray()> provider) {
+    m_impl->setJoinMessageProvider(std::move(provider));
 }
 
 QStringList LiveViewHttpServer::localAddresses() const {

@@ -19,6 +19,7 @@ public:
     void broadcast(const QByteArray& message) override;
     int viewerCount() const override;
     void setViewerCountHandler(std::function<void(int)> handler) override;
+    void setJoinMessageProvider(std::function<QByteArray()> provider) override;
     QStringList localAddresses() const override;
     std::optional<quint16> nextFreePort(quint16 from) const override;
 

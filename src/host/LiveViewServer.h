@@ -20,8 +20,14 @@ public:
         int maxViewers = 64;
         // Bytes a client may send before it has been answered; more and the connection is refused.
         qint64 maxRequestBytes = 8 * 1024;
+        // A plain connection that has not sent a complete request this long after it opened (or after its
+        // last answer) is closed: idle or trickling sockets cannot hold the places meant for viewers.
+        int requestTimeoutMs = 5'000;
         // Plain HTTP connections (not viewers) are closed after this long, answered or not.
         int requestConnectionLifetimeMs = 30'000;
+        // Plain connections (not yet viewers) open at once from one address; one more is closed at once, so
+        // that one machine cannot take every place.
+        int maxRequestConnectionsPerAddress = 16;
         // Viewers are pinged this often and dropped when no pong has come for `pongTimeoutMs`.
         int pingIntervalMs = 20'000;
         int pongTimeoutMs = 60'000;
@@ -53,8 +59,11 @@ public:
     virtual void setAccessKey(const QString& key) = 0;
     // The page served at /live/<key> (HTML, UTF-8).
     virtual void setPage(const QByteArray& html) = 0;
-    // Sends `message` (JSON text) to every viewer, and to each viewer that joins later as its first message.
+    // Sends `message` (JSON text) to every viewer.
     virtual void broadcast(const QByteArray& message) = 0;
+    // Asked, on this thread, for the first message of each viewer that joins: the picture of this moment, as
+    // the last one broadcast may be old. Without a provider a newcomer gets the last message broadcast.
+    virtual void setJoinMessageProvider(std::function<QByteArray()> provider) = 0;
 
     virtual int viewerCount() const = 0;
     // Called on this thread whenever the number of viewers changes.

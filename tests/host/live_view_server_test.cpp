@@ -7,7 +7,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebSocket>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,11 +28,23 @@ struct HttpAnswer {
     QByteArray body;
 };
 
+const QHostAddress kLoopback(QStringLiteral("127.0.0.1"));
+// Another address of this machine (all of 127.0.0.0/8 is loopback), for a second client in the room.
+const QHostAddress kOtherLoopback(QStringLiteral("127.0.0.2"));
+
+// A connection to the server from `from`, connected or failed.
+std::unique_ptr<QTcpSocket> connectFrom(quint16 port, const QHostAddress& from = kLoopback) {
+    auto socket = std::make_unique<QTcpSocket>();
+    EXPECT_TRUE(socket->bind(from)) << from.toString().toStdString();
+    socket->connectToHost(kLoopback, port);
+    EXPECT_TRUE(socket->waitForConnected(3000));
+    return socket;
+}
+
 // Sends `request` as it stands and reads one answer (or whatever came before the server closed).
-HttpAnswer exchange(quint16 port, const QByteArray& request) {
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    EXPECT_TRUE(socket.waitForConnected(3000));
+HttpAnswer exchange(quint16 port, const QByteArray& request, const QHostAddress& from = kLoopback) {
+    const std::unique_ptr<QTcpSocket> connection = connectFrom(port, from);
+    QTcpSocket& socket = *connection;
     socket.write(request);
     QByteArray received;
     const auto complete = [&] {
@@ -160,6 +174,18 @@ TEST_F(LiveViewServerTest, TheChannelSendsTheLatestPictureAtOnceAndEveryUpdate) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.messages.size() == 2; }));
     EXPECT_EQ(viewer.messages.back(), QStringLiteral(R"({"n":2})"));
 
+    // With a provider a newcomer's first picture is the one of its moment, not the last broadcast; those
+    // already watching are not sent it again.
+    server->setJoinMessageProvider([] { return QByteArray(R"({"n":"now"})"); });
+    Viewer newcomer(channelUrl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return newcomer.messages.size() == 1; }));
+    EXPECT_EQ(newcomer.messages.front(), QStringLiteral(R"({"n":"now"})"));
+    server->broadcast(R"({"n":3})");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return newcomer.messages.size() == 2 && viewer.messages.size() == 3; }));
+    EXPECT_EQ(viewer.messages.back(), QStringLiteral(R"({"n":3})"));
+    newcomer.socket.close();
+
     viewer.socket.close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 0; }));
     EXPECT_EQ(reportedCounts.back(), 0);
@@ -188,6 +214,9 @@ TEST_F(LiveViewServerTest, AWrongOrRevokedKeyClosesTheChannelWithoutAPicture) {
 }
 
 TEST_F(LiveViewServerTest, TheSixtyFifthViewerIsRefusedPolitelyAndMayComeBackLater) {
+    LiveViewServer::Limits limits;
+    limits.maxRequestConnectionsPerAddress = 65;  // every viewer here comes from the one address
+    serve(limits);
     std::vector<std::unique_ptr<Viewer>> viewers;
     for (int i = 0; i < 64; ++i) {
         viewers.push_back(std::make_unique<Viewer>(channelUrl()));
@@ -204,6 +233,76 @@ TEST_F(LiveViewServerTest, TheSixtyFifthViewerIsRefusedPolitelyAndMayComeBackLat
     Viewer again(channelUrl());
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 64; }));
     EXPECT_FALSE(again.closed);
+}
+
+TEST_F(LiveViewServerTest, AConnectionThatKeepsItsRequestWaitingIsClosedButAViewerIsNot) {
+    LiveViewServer::Limits limits;
+    limits.requestTimeoutMs = 300;
+    serve(limits);
+    Viewer viewer(channelUrl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 1; }));
+
+    const std::unique_ptr<QTcpSocket> silent = connectFrom(port);
+    // A slow client: a line of its head every 50 ms, never the blank line that ends it.
+    const std::unique_ptr<QTcpSocket> trickling = connectFrom(port);
+    trickling->write("GET /live/" + kKey.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, trickling.get(), [&] { trickling->write("X-Slow: 1\r\n"); });
+    drip.start(50);
+    // Answered, then kept open without asking for anything more.
+    const std::unique_ptr<QTcpSocket> answered = connectFrom(port);
+    answered->write(get("/live/" + kKey.toUtf8()));
+    QByteArray answer;
+    QObject::connect(answered.get(), &QTcpSocket::readyRead, answered.get(),
+                     [&] { answer += answered->readAll(); });
+
+    const auto closed = [](const std::unique_ptr<QTcpSocket>& socket) {
+        return socket->state() == QAbstractSocket::UnconnectedState;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(silent); }, 4000)) << "a connection that sends nothing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(trickling); }, 4000)) << "a head that never ends";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(answered); }, 4000)) << "an idle answered connection";
+    drip.stop();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(100).constData();
+
+    // Joined before all of them, the viewer is past any such time: it stays and gets the pictures.
+    server->broadcast(R"({"n":1})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.messages.size() == 1; }));
+    EXPECT_FALSE(viewer.closed);
+    EXPECT_EQ(server->viewerCount(), 1);
+}
+
+TEST_F(LiveViewServerTest, OneAddressHoldsAtMostSixteenConnectionsThatAreNotViewersYet) {
+    LiveViewServer::Limits limits;
+    limits.requestTimeoutMs = 60'000;  // nothing here is closed for taking its time
+    serve(limits);
+    const QByteArray page = get("/live/" + kKey.toUtf8());
+    const auto closed = [](const std::unique_ptr<QTcpSocket>& socket) {
+        return socket->state() == QAbstractSocket::UnconnectedState;
+    };
+
+    // A joined viewer is no longer counted against its address.
+    Viewer viewer(channelUrl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 1; }));
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 16; ++i) {
+        idle.push_back(connectFrom(port));
+    }
+    const std::unique_ptr<QTcpSocket> seventeenth = connectFrom(port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed(seventeenth); }, 3000)) << "closed at once";
+    EXPECT_EQ(std::count_if(idle.begin(), idle.end(), closed), 0);
+    EXPECT_EQ(exchange(port, page).status, 0);
+
+    // Another address is not held up: its page and its viewer come in.
+    EXPECT_EQ(exchange(port, page, kOtherLoopback).status, 200);
+    const std::unique_ptr<QTcpSocket> otherViewer = connectFrom(port, kOtherLoopback);
+    otherViewer->write(upgrade(liveViewChannelPath(kKey)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->viewerCount() == 2; }));
+    EXPECT_FALSE(viewer.closed);
+
+    // Once its idle connections are gone, the first address is served again.
+    idle.clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exchange(port, page).status == 200; }));
 }
 
 TEST_F(LiveViewServerTest, ARequestOverEightKibibytesIsRefused) {

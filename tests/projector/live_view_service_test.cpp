@@ -2,7 +2,6 @@
 // what it sends when.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "support/FakeClock.h"
@@ -11,7 +10,9 @@
 #include "ui/core/SettingsStore.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/projector/LiveViewMessage.h"
 #include "ui/projector/LiveViewService.h"
+#include "ui/projector/SnapshotBuilding.h"
 
 namespace {
 
@@ -126,17 +127,31 @@ TEST_F(LiveViewServiceTest, ARestoredLiveViewServesOnlyOnceStarted) {
     EXPECT_EQ(network->keys.back(), settings.state().liveViewKey);
 }
 
+TEST_F(LiveViewServiceTest, AViewerWhoJoinsLateFirstGetsThePictureOfThatMoment) {
+    service.switchOn();
+    timer.resumeTimer();
+    // Nobody watches: a minute of the running clock goes by without a message.
+    runFor(60'000);
+    ASSERT_EQ(network->broadcasts.size(), 1);
+
+    const QByteArray first = network->firstMessageOfANewViewer();
+    const Json picture = Json::parse(first.toStdString());
+    EXPECT_TRUE(picture["running"].get<bool>());
+    const ProjectorSnapshot now = buildProjectorSnapshot(settings.state(), tournament.state(), timer.state(),
+                                                         players.state().players, clock.steadyMs());
+    EXPECT_EQ(first, liveViewMessageText(now));
+    EXPECT_NE(first, network->broadcasts.back());
+}
+
 TEST_F(LiveViewServiceTest, SendsWhenThePictureChangesAndOnceASecondOtherwise) {
     service.switchOn();
     network->broadcasts.clear();
     network->setViewers(1);
-    QCoreApplication::processEvents();  // the newcomer's picture
-    ASSERT_EQ(network->broadcasts.size(), 1);
     EXPECT_EQ(service.state().viewers, 1);
 
     // Paused, nothing changes: one message a second keeps the page sure of its connection.
     runFor(3000);
-    EXPECT_EQ(network->broadcasts.size(), 4);
+    EXPECT_EQ(network->broadcasts.size(), 3);
 
     // A change goes out at the next check, not at the next second.
     network->broadcasts.clear();

@@ -11,14 +11,22 @@ void FakeLiveViewNetwork::setViewers(int count) {
     }
 }
 
+QByteArray FakeLiveViewNetwork::firstMessageOfANewViewer() const {
+    if (joinMessageProvider) {
+        return joinMessageProvider();
+    }
+    return broadcasts.isEmpty() ? QByteArray() : broadcasts.back();
+}
+
 FakeLiveViewServer::FakeLiveViewServer(std::shared_ptr<FakeLiveViewNetwork> network)
     : m_network(std::move(network)) {
     ++m_network->serversMade;
 }
 
 FakeLiveViewServer::~FakeLiveViewServer() {
-    // The handler calls into the service that owned this server.
+    // The handlers call into the service that owned this server.
     m_network->viewerCountHandler = nullptr;
+    m_network->joinMessageProvider = nullptr;
     m_network->port = 0;
 }
 
@@ -60,6 +68,10 @@ void FakeLiveViewServer::broadcast(const QByteArray& message) {
 
 void FakeLiveViewServer::setViewerCountHandler(std::function<void(int)> handler) {
     m_network->viewerCountHandler = std::move(handler);
+}
+
+void FakeLiveViewServer::setJoinMessageProvider(std::function<QByteArray()> provider) {
+    m_network->joinMessageProvider = std::move(provider);
 }
 
 std::optional<quint16> FakeLiveViewServer::nextFreePort(quint16 from) const {

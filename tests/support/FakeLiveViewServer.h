@@ -33,9 +33,12 @@ struct FakeLiveViewNetwork {
     quint16 port = 0;
     int viewers = 0;
     std::function<void(int)> viewerCountHandler;
+    std::function<QByteArray()> joinMessageProvider;
 
     // Viewers come or go; the service hears of it as it would from the real server.
     void setViewers(int count);
+    // What a viewer joining now would get first, as the real server chooses it.
+    QByteArray firstMessageOfANewViewer() const;
 };
 
 class FakeLiveViewServer final : public LiveViewServer {
@@ -51,6 +54,7 @@ public:
     void broadcast(const QByteArray& message) override;
     int viewerCount() const override { return m_network->viewers; }
     void setViewerCountHandler(std::function<void(int)> handler) override;
+    void setJoinMessageProvider(std::function<QByteArray()> provider) override;
     QStringList localAddresses() const override { return m_network->addresses; }
     // The first port from `from` that no other program holds, as the real one looks for it.
     std::optional<quint16> nextFreePort(quint16 from) const override;

@@ -47,6 +47,7 @@ public:
     void setAccessKey(const QString&) override {}
     void setPage(const QByteArray&) override {}
     void broadcast(const QByteArray&) override {}
+    void setJoinMessageProvider(std::function<QByteArray()>) override {}
     int viewerCount() const override { return m_port != 0 ? sceneNetwork().viewers : 0; }
     void setViewerCountHandler(std::function<void(int)> handler) override {
         sceneNetwork().viewerCountHandler = std::move(handler);

@@ -68,6 +68,7 @@ void LiveViewService::start() {
 LiveViewService::~LiveViewService() {
     if (m_server) {
         m_server->setViewerCountHandler({});
+        m_server->setJoinMessageProvider({});
         m_server->close();
     }
 }
@@ -143,21 +144,12 @@ void LiveViewService::startServing() {
             m_server->setPage(livePage());
             m_server->setViewerCountHandler([this](int count) {
                 State next = m_state;
-                const bool joined = count > next.viewers;
                 next.viewers = count;
                 setState(std::move(next));
-                if (joined && !m_freshPicturePending) {
-                    // Outside the server's own call, and once for a room that reconnects all at once: the
-                    // newcomers get the picture of this moment (the last one sent may be a second old).
-                    m_freshPicturePending = true;
-                    QTimer::singleShot(0, this, [this] {
-                        m_freshPicturePending = false;
-                        if (m_state.status == Status::Listening) {
-                            send(currentSnapshot());
-                        }
-                    });
-                }
             });
+            // Nothing is sent while nobody watches, so the last message may be hours old: a newcomer gets the
+            // picture of this moment.
+            m_server->setJoinMessageProvider([this] { return liveViewMessageText(currentSnapshot()); });
         }
     }
     const SettingsState& settings = m_settings.state();

@@ -20,7 +20,8 @@ class TournamentStore;
 
 // The live view as the operator sees it: it follows the settings (on/off, port, access key), runs the web
 // server while the live view is on and feeds it the projector's snapshot: at once when the picture changes
-// and at least once a second (the page runs the countdown between updates).
+// and at least once a second (the page runs the countdown between updates), and to a viewer that joins, the
+// picture of that moment first.
 class LiveViewService final : public QObject {
     Q_OBJECT
 public:
@@ -94,7 +95,6 @@ private:
     std::unique_ptr<LiveViewServer> m_server;
     bool m_serverMade = false;
     bool m_started = false;
-    bool m_freshPicturePending = false;
     State m_state;
     QTimer m_checkTimer;
     // What was sent last and when (the clock's steady time), to send only what changed.
