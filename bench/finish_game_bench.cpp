@@ -141,6 +141,7 @@ void BM_FinishGameIntoNearlyFullHistory(benchmark::State& state) {
         QString failure;
         QObject::connect(&evening->finisher, &GameFinisher::finished, [&] { finished = true; });
         QObject::connect(&evening->finisher, &GameFinisher::failed, [&](const QString& r) { failure = r; });
+        QObject::connect(&evening->finisher, &GameFinisher::incomplete, [&](const QString& r) { failure = r; });
         state.ResumeTiming();
 
         QElapsedTimer press;

@@ -47,12 +47,12 @@ std::unique_ptr<LocalStorage> openStorage(const AppServices::Options& options, I
         const Result<QString> folder = resolveDataDirectory();
         if (!folder) {
             qWarning().noquote() << "[storage] no data folder, working in memory only:" << folder.error();
-            return LocalStorage::unavailable();
+            return LocalStorage::unavailable(folder.error());
         }
         if (const Result<bool> created = createDirectoryWithParents(folder.value()); !created) {
             qWarning().noquote() << "[storage] cannot create the data folder, working in memory only:"
                                  << created.error();
-            return LocalStorage::unavailable();
+            return LocalStorage::unavailable(created.error());
         }
         file = storageFileIn(folder.value());
     }
@@ -115,7 +115,8 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_history = std::make_unique<HistoryStore>(*m_dispatcher, *clock, m_notices.get());
     m_staff = std::make_unique<StaffStore>(*m_dispatcher, *clock, m_notices.get());
     m_finisher = std::make_unique<GameFinisher>(
-        GameFinisher::Stores{*m_history, *m_staff, *m_database, *m_players, *m_tournament, *m_timer}, *clock);
+        GameFinisher::Stores{*m_history, *m_staff, *m_database, *m_players, *m_tournament, *m_timer}, *clock,
+        m_notices.get());
 
     // The clock's loop belongs to the application, not to a screen: a level that runs out while the operator
     // is on another tab still advances, and its cues still sound.

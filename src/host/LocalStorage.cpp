@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <exception>
+#include <utility>
 
 #include "src/host/AtomicFile.h"
 #include "src/host/DataDirectory.h"
@@ -15,14 +17,6 @@
 
 namespace {
 constexpr int kFlushDelayMs = 500;
-
-void writeOrWarn(const QString& path, const QByteArray& bytes) {
-    const Result<bool> written = writeFileAtomically(path, bytes);
-    if (!written.isOk()) {
-        qWarning().noquote()
-            << QStringLiteral("Failed to write local storage %1: %2").arg(path, written.error());
-    }
-}
 }  // namespace
 
 Result<QMap<QString, QString>> LocalStorage::parseItems(const QByteArray& bytes) {
@@ -99,9 +93,10 @@ LocalStorage::~LocalStorage() {
     flushNow();
 }
 
-std::unique_ptr<LocalStorage> LocalStorage::unavailable() {
+std::unique_ptr<LocalStorage> LocalStorage::unavailable(const QString& reason) {
     auto storage = std::make_unique<LocalStorage>(QString());
     storage->m_available = false;
+    storage->m_unavailableReason = reason;
     return storage;
 }
 
@@ -121,9 +116,8 @@ void LocalStorage::loadFile(std::optional<LocalStorageFile> read) {
     const QFileInfo info(m_filePath);
     const QString folder = info.absolutePath();
     if (!createDirectoryWithParents(folder) || !QFileInfo(folder).isWritable()) {
-        qWarning().noquote()
-            << QStringLiteral("Local storage is unavailable: the folder %1 cannot be created or written")
-                   .arg(folder);
+        m_unavailableReason = QStringLiteral("the folder %1 cannot be created or written").arg(folder);
+        qWarning().noquote() << QStringLiteral("Local storage is unavailable: ") + m_unavailableReason;
         m_available = false;
         return;
     }
@@ -140,6 +134,7 @@ void LocalStorage::keepUnreadableFile(const QString& reason) {
     // The file may hold the operator's tournament: it is never overwritten, only set aside.
     const QString keptPath = unreadableFileName(m_filePath, QDateTime::currentDateTime());
     if (!QFile::rename(m_filePath, keptPath)) {
+        m_unavailableReason = QStringLiteral("it cannot be read (%1) nor set aside").arg(reason);
         qWarning().noquote()
             << QStringLiteral("Local storage %1 cannot be read (%2) nor set aside; working in memory only")
                    .arg(m_filePath, reason);
@@ -151,11 +146,19 @@ void LocalStorage::keepUnreadableFile(const QString& reason) {
                                 .arg(m_filePath, reason, m_keptUnreadableFile);
 }
 
-void LocalStorage::reportTo(StoreNotices& notices) const {
+void LocalStorage::reportTo(StoreNotices& notices) {
+    m_notices = &notices;
     if (!m_keptUnreadableFile.isEmpty()) {
-        notices.add(
-            {StoreNotice::Kind::KeptUnreadable, QFileInfo(m_filePath).fileName(), m_keptUnreadableFile, {}});
+        notices.add({StoreNotice::Kind::KeptUnreadable, fileName(), m_keptUnreadableFile, {}});
     }
+    // Said before the operator sets up a game that will not be there after a restart.
+    if (!m_available) {
+        notices.add({StoreNotice::Kind::StorageUnavailable, fileName(), {}, m_unavailableReason});
+    }
+}
+
+QString LocalStorage::fileName() const {
+    return m_filePath.isEmpty() ? kLocalStorageFileName : QFileInfo(m_filePath).fileName();
 }
 
 std::optional<Json> LocalStorage::takeParsedItem(const QString& key) const {
@@ -212,8 +215,12 @@ void LocalStorage::removeItem(const QString& key) {
 
 void LocalStorage::scheduleFlush() {
     if (!m_available) {
-        qWarning() << "Local storage is unavailable; the change is kept in memory only and will not survive "
-                      "a restart";
+        // Once: a running clock changes the storage every frame.
+        if (!std::exchange(m_unavailableSaid, true)) {
+            qWarning()
+                << "Local storage is unavailable; changes are kept in memory only and will not survive "
+                   "a restart";
+        }
         return;
     }
     if (m_filePath.isEmpty()) {
@@ -242,10 +249,38 @@ void LocalStorage::flush() {
     m_dirty = false;
     ++m_diskWriteCount;
     QByteArray bytes = serialised();
-    if (m_worker) {
-        m_worker->post([path = m_filePath, bytes = std::move(bytes)] { writeOrWarn(path, bytes); });
-    } else {
-        writeOrWarn(m_filePath, bytes);
+    if (!m_worker) {
+        noteWrite(writeFileAtomically(m_filePath, bytes));
+        return;
+    }
+    m_worker->post([this, path = m_filePath, bytes = std::move(bytes)] {
+        const Result<bool> written = writeFileAtomically(path, bytes);
+        // The outcome belongs to this thread. The storage drains the worker before it goes, and a call still
+        // queued then goes with it.
+        QMetaObject::invokeMethod(
+            this, [this, written] { noteWrite(written); }, Qt::QueuedConnection);
+    });
+}
+
+void LocalStorage::noteWrite(const Result<bool>& written) {
+    if (written.isOk()) {
+        if (std::exchange(m_writeFailing, false)) {
+            qInfo().noquote() << QStringLiteral("Local storage %1 is written again").arg(m_filePath);
+            if (m_notices) {
+                m_notices->withdraw(StoreNotice::Kind::SaveFailed, fileName());
+            }
+        }
+        return;
+    }
+    // What was not written is written by the next flush: the next change's, or the one at exit.
+    m_dirty = true;
+    // Once per run of failures: a full or read-only disk fails every flush, twice a second.
+    if (!std::exchange(m_writeFailing, true)) {
+        qWarning().noquote()
+            << QStringLiteral("Failed to write local storage %1: %2").arg(m_filePath, written.error());
+    }
+    if (m_notices) {
+        m_notices->add({StoreNotice::Kind::SaveFailed, fileName(), {}, written.error()});
     }
 }
 
@@ -259,5 +294,5 @@ void LocalStorage::flushNow() {
     }
     m_dirty = false;
     ++m_diskWriteCount;
-    writeOrWarn(m_filePath, serialised());
+    noteWrite(writeFileAtomically(m_filePath, serialised()));
 }

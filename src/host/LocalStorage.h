@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -32,7 +33,8 @@ LocalStorageFile readLocalStorageFile(const QString& filePath);
 
 // The user interface's key -> text storage. Read synchronously at start from one file; a write changes
 // memory at once and reaches the disk atomically within about half a second (many writes cost one disk
-// write) and at exit. Without a usable file it works in memory only and warns on every change.
+// write) and at exit. Without a usable file it works in memory only and says so once. A write that fails
+// is said once per run of failures, in the log and to the notices; the next change and the exit try again.
 class LocalStorage final : public QObject {
     Q_OBJECT
 public:
@@ -43,8 +45,9 @@ public:
     LocalStorage(LocalStorageFile read, IoWorker* worker);
     ~LocalStorage() override;  // flushes
 
-    // A storage that cannot keep anything: every change logs a warning.
-    static std::unique_ptr<LocalStorage> unavailable();
+    // A storage that cannot keep anything, `reason` saying why: the first change logs a warning.
+    static std::unique_ptr<LocalStorage> unavailable(
+        const QString& reason = QStringLiteral("no data folder"));
     // A memory-only copy of what `filePath` holds, for read-only questions: it never writes, moves or creates
     // anything on disk. A missing or empty file gives an empty storage; a file that cannot be read or parsed
     // is an error.
@@ -69,8 +72,9 @@ public:
 
     // When the existing file could not be read or parsed: the name it was kept under, else empty.
     QString keptUnreadableFile() const { return m_keptUnreadableFile; }
-    // Tells `notices` about the file kept aside at start, if there was one.
-    void reportTo(StoreNotices& notices) const;
+    // Tells `notices` about the file kept aside at start, if there was one, and about a storage that cannot
+    // write at all; from then on also about a write that failed, until one succeeds again.
+    void reportTo(StoreNotices& notices);
 
     // How many times the content has been sent to the disk so far.
     int diskWriteCount() const { return m_diskWriteCount; }
@@ -80,6 +84,10 @@ private:
     void loadFile(std::optional<LocalStorageFile> read);
     void keepUnreadableFile(const QString& reason);
     void flush();
+    // Takes the outcome of one disk write, on this thread.
+    void noteWrite(const Result<bool>& written);
+    // The file's name, as the notices give it.
+    QString fileName() const;
     QByteArray serialised() const;
     // Turns the pending producers into texts.
     void producePending() const;
@@ -94,7 +102,11 @@ private:
     mutable QHash<QString, Json> m_parsedItems;
     QTimer m_flushTimer;
     bool m_available = true;
+    QString m_unavailableReason;
+    bool m_unavailableSaid = false;
     bool m_dirty = false;
+    bool m_writeFailing = false;  // the latest write failed; said once until one succeeds
+    QPointer<StoreNotices> m_notices;
     QString m_keptUnreadableFile;
     int m_diskWriteCount = 0;
 };

@@ -16,6 +16,7 @@
 #include "support/TestServices.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/core/AppContext.h"
+#include "ui/core/StoreNotices.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/players/PlayersStore.h"
@@ -56,8 +57,12 @@ TEST(FinishGameEndToEnd, TheEveningEndsUpInTheThreeRecordFilesAndTheTableIsClear
     ASSERT_TRUE(waitUntil([&] { return context.finisher->recordsReady(); }));
 
     // Two regulars in the database, six at the table; bounties on, one rebuy and one add-on each for two.
-    context.tournament->updateConfig({.name = QStringLiteral("Пятница"), .buyIn = 100.0, .rebuyAmount = 100.0,
-                                      .addonAmount = 50.0, .bountyEnabled = true, .bountyAmount = 20.0});
+    context.tournament->updateConfig({.name = QStringLiteral("Пятница"),
+                                      .buyIn = 100.0,
+                                      .rebuyAmount = 100.0,
+                                      .addonAmount = 50.0,
+                                      .bountyEnabled = true,
+                                      .bountyAmount = 20.0});
     const QString anna = context.database->addDbPlayer(QStringLiteral("Анна")).id;
     const QString boris = context.database->addDbPlayer(QStringLiteral("Борис")).id;
     const QString dealer =
@@ -120,7 +125,8 @@ TEST(FinishGameEndToEnd, TheEveningEndsUpInTheThreeRecordFilesAndTheTableIsClear
     EXPECT_EQ(session["players"][1]["finishPosition"], 2);
     EXPECT_EQ(session["players"][2]["finishPosition"], 6) << "the first out";
     EXPECT_EQ(session["summary"]["grossPool"], 850);  // 6 × 100 + 2 rebuys + 1 add-on
-    EXPECT_EQ(session["summary"]["totalUnpaid"], 500) << "the four who went out owe; the unpaid runner-up won more";
+    EXPECT_EQ(session["summary"]["totalUnpaid"], 500)
+        << "the four who went out owe; the unpaid runner-up won more";
     ASSERT_EQ(session["staffRecords"].size(), 1u);
     EXPECT_EQ(session["staffRecords"][0]["hours"], 2);
     EXPECT_EQ(session["staffRecords"][0]["earnings"], 300);
@@ -139,8 +145,81 @@ TEST(FinishGameEndToEnd, TheEveningEndsUpInTheThreeRecordFilesAndTheTableIsClear
     EXPECT_EQ(staff["shifts"][0]["endedAt"], session["staffRecords"][0]["endedAt"]);
 
     // The next start finds an empty table and does not finish the game a second time.
-    const Json kept = Json::parse(readDataFile(data, "local-storage.json")["poker-players"].get<std::string>());
+    const Json kept =
+        Json::parse(readDataFile(data, "local-storage.json")["poker-players"].get<std::string>());
     EXPECT_TRUE(kept["state"]["players"].empty());
+}
+
+// A player database the host will not save (larger than it takes) must not cost the evening's results:
+// the game is recorded, the roster stays through a restart, and once the file can be written again the
+// finish completes with the players' game records in it.
+TEST(FinishGameEndToEnd, AFinishThatCannotWriteThePlayerDatabaseKeepsTheTableAcrossARestartUntilItCan) {
+    TempDataDir data;
+    {
+        QFile database(data.filePath(QStringLiteral("player-database.json")));
+        ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+        database.write(R"({"dbPlayers":[{"id":"anna","name":"Анна"},{"id":"pad","name":"Архив","notes":")" +
+                       QByteArray(10'485'760, 'x') + R"("}],"gameHistory":{}})");
+    }
+    FakeClock clock;
+    const auto finishWith = [](AppServices& services, const QString& first, const QString& second) {
+        GameFinisher& finisher = *services.context().finisher;
+        ASSERT_TRUE(finisher.finish({{first, 1}, {second, 2}}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finisher.isBusy(); }, 20000));
+    };
+    const auto unfinishedFiles = [](AppServices& services) {
+        std::string files;
+        for (const StoreNotice& notice : services.context().notices->notices()) {
+            if (notice.kind == StoreNotice::Kind::FinishIncomplete) {
+                files += (notice.fileName + QStringLiteral(": ") + notice.error + QStringLiteral("\n"))
+                             .toStdString();
+            }
+        }
+        return files;
+    };
+    const std::string databaseRefused = "player-database.json: Database data too large\n";
+
+    QString anna, boris;
+    {
+        AppServices services(testServicesOptions(data, clock));
+        services.start();
+        const AppContext& context = services.context();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return context.finisher->recordsReady(); }, 20000));
+        context.tournament->updateConfig({.name = QStringLiteral("Пятница"), .buyIn = 100.0});
+        anna = context.players->addPlayer(QStringLiteral("Анна"), QStringLiteral("anna"));
+        boris = context.players->addPlayer(QStringLiteral("Борис"));
+        context.players->markPaid(anna, 100, PaymentMethod::Card);
+        context.timer->startTimer(20 * kMinute);
+        clock.advance(90 * kMinute);
+        context.timer->pauseTimer();
+        const PlayersState roster = context.players->state();
+
+        finishWith(services, anna, boris);
+        EXPECT_EQ(context.players->state(), roster) << "places and payments stay";
+        EXPECT_EQ(unfinishedFiles(services), databaseRefused);
+        EXPECT_EQ(readDataFile(data, "game-history.json")["sessions"].size(), 1u);
+    }  // the application is closed
+
+    AppServices services(testServicesOptions(data, clock));
+    services.start();
+    const AppContext& context = services.context();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context.finisher->recordsReady(); }, 20000));
+    // The start tries to complete the finish, and cannot either.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context.finisher->isBusy(); }, 20000));
+    EXPECT_EQ(context.players->state().players.size(), 2u);
+    EXPECT_EQ(unfinishedFiles(services), databaseRefused);
+
+    // The operator makes room and finishes again.
+    context.database->removeDbPlayer(QStringLiteral("pad"));
+    finishWith(services, anna, boris);
+    EXPECT_TRUE(context.players->state().players.empty());
+    EXPECT_EQ(unfinishedFiles(services), "");
+    services.ioWorker().drain();
+    EXPECT_EQ(readDataFile(data, "game-history.json")["sessions"].size(), 1u) << "recorded once";
+    const Json database = readDataFile(data, "player-database.json");
+    ASSERT_EQ(database["gameHistory"]["anna"].size(), 1u);
+    EXPECT_EQ(database["gameHistory"]["anna"][0]["placement"], 1);
+    EXPECT_EQ(database["dbPlayers"].size(), 1u);
 }
 
 }  // namespace

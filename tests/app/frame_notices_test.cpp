@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/LanguageStore.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/records/DatabaseStore.h"
 #include "ui/records/HistoryStore.h"
 
 namespace {
@@ -72,6 +74,68 @@ TEST(FrameNotices, ARecordFileThatFailedToLoadIsShownUntilClosedInTheInterfaceLa
     EXPECT_TRUE(services.context().notices->notices().empty());
 }
 
+// The kept evening (settings, clock, roster) cannot be written: the window says so, and says it no more once
+// a write goes through again.
+TEST(FrameNotices, AFailedWriteOfTheKeptStateIsShownUntilAWriteSucceeds) {
+    TempDataDir data;
+    FakeClock clock;
+    AppServices services(testServicesOptions(data, clock));
+    Theme theme;
+    MainWindow window(services, theme, &createScreen);
+    window.show();
+    services.start();
+    const auto keptStateBanner = [&] {
+        for (const QString& text : bannerTexts(window)) {
+            if (text.contains(QStringLiteral("local-storage.json"))) {
+                return text;
+            }
+        }
+        return QString();
+    };
+
+    LogCapture quiet;
+    // A folder that holds something cannot be replaced by a file, whoever runs the test.
+    const QString kept = data.filePath(QStringLiteral("local-storage.json"));
+    ASSERT_TRUE(QDir().mkpath(kept + QStringLiteral("/in-the-way")));
+    services.context().language->setLang(QStringLiteral("en"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keptStateBanner().isEmpty(); }, 10000));
+    EXPECT_TRUE(keptStateBanner().startsWith(
+        QStringLiteral("The current game and settings (local-storage.json) could not be saved: ")))
+        << keptStateBanner().toStdString();
+
+    ASSERT_TRUE(QDir(kept).removeRecursively());
+    services.context().language->setLang(QStringLiteral("ru"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keptStateBanner().isEmpty(); }, 10000));
+}
+
+// A record file the host would refuse to save is named before the operator works on it; it can still be
+// read.
+TEST(FrameNotices, ARecordFileTooLargeToSaveIsShownWhenItLoads) {
+    TempDataDir data;
+    {
+        QFile database(data.filePath(QStringLiteral("player-database.json")));
+        ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+        const QByteArray notes(10'485'760, 'x');
+        database.write(R"({"dbPlayers":[{"id":"p1","name":"Анна","notes":")" + notes +
+                       R"("}],"gameHistory":{}})");
+    }
+    FakeClock clock;
+    AppServices services(testServicesOptions(data, clock));
+    Theme theme;
+    MainWindow window(services, theme, &createScreen);
+    window.show();
+    LogCapture quiet;
+    services.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return services.context().database->isLoaded(); }, 10000));
+    QApplication::processEvents();
+
+    EXPECT_EQ(bannerTexts(window),
+              QStringList{QStringLiteral("Файл player-database.json больше 10 МБ: изменения в нём не удастся "
+                                         "сохранить, пока он не станет меньше.")});
+    ASSERT_EQ(services.context().database->state().dbPlayers.size(), 1u);
+    EXPECT_EQ(services.context().database->state().dbPlayers[0].name, QStringLiteral("Анна"));
+}
+
 // Every kind of notice names its file and carries its reason in both languages.
 TEST(FrameNotices, EveryKindIsWordedInBothLanguages) {
     const StoreNotice notices[] = {
@@ -89,6 +153,33 @@ TEST(FrameNotices, EveryKindIsWordedInBothLanguages) {
         const char* players;
     } languages[] = {{"ru", "Базу персонала", "Базу игроков"},
                      {"en", "The staff database", "The player database"}};
+    // The newer kinds: each names its file and, where there is one, the reason, and is not the text of
+    // another language.
+    const StoreNotice named[] = {
+        {StoreNotice::Kind::TooLargeToSave, QStringLiteral("player-database.json"), {}, {}},
+        {StoreNotice::Kind::FinishIncomplete,
+         QStringLiteral("staff-database.json"),
+         {},
+         QStringLiteral("E5")},
+        {StoreNotice::Kind::StorageUnavailable,
+         QStringLiteral("local-storage.json"),
+         {},
+         QStringLiteral("E6")},
+        {StoreNotice::Kind::SaveFailed, QStringLiteral("local-storage.json"), {}, QStringLiteral("E7")},
+    };
+    const TextLookup russian([] { return QStringLiteral("ru"); });
+    const TextLookup english([] { return QStringLiteral("en"); });
+    for (const StoreNotice& notice : named) {
+        SCOPED_TRACE(notice.error.toStdString() + " " + notice.fileName.toStdString());
+        for (const TextLookup* texts : {&russian, &english}) {
+            const QString wording = NoticeBanner::wording(*texts, notice);
+            EXPECT_TRUE(wording.contains(notice.fileName)) << wording.toStdString();
+            EXPECT_TRUE(wording.contains(notice.error)) << wording.toStdString();
+            EXPECT_FALSE(wording.contains(QStringLiteral("notice."))) << "a key, not a text";
+        }
+        EXPECT_NE(NoticeBanner::wording(russian, notice), NoticeBanner::wording(english, notice));
+    }
+
     for (const auto& language : languages) {
         SCOPED_TRACE(language.lang);
         const TextLookup texts([lang = QString::fromLatin1(language.lang)] { return lang; });

@@ -2,7 +2,11 @@
 
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "support/FakeHostCommands.h"
 #include "support/LogCapture.h"
@@ -33,6 +37,18 @@ public:
         next.push_back(text);
         m_notes = std::move(next);
         commitChange();
+    }
+
+    // Saves the content as it stands, awaited; its text is made only once `release` is ready, so that a test
+    // can change the store meanwhile.
+    bool saveAwaitedAfter(std::shared_future<void> release, SaveDone done) {
+        Json content = contentJson();
+        return saveAwaited(
+            [content, release] {
+                release.wait();
+                return toJsonText(content);
+            },
+            std::move(done));
     }
 
 protected:
@@ -262,6 +278,74 @@ TEST_F(AfterFailedLoad, WhenTheFileCannotBeSetAsideNothingIsEverSaved) {
 
 }  // namespace
 
+TEST_F(FileBackedStoreTest, AChangeMadeWhileAnAwaitedSaveIsWrittenOutReachesTheHostAfterIt) {
+    loadWith(Result<Json>::ok(R"({})"));
+    host.reply(kSave, Result<Json>::ok(nullptr));
+    store.addNote("a");
+    std::promise<void> release;
+    std::optional<Result<Json>> answer;
+    ASSERT_TRUE(
+        store.saveAwaitedAfter(release.get_future().share(), [&](const Result<Json>& a) { answer = a; }));
+    EXPECT_TRUE(store.isAwaitingSave());
+    EXPECT_FALSE(store.saveAwaitedAfter({}, [](const Result<Json>&) {})) << "one awaited save at a time";
+
+    store.addNote("b");
+    EXPECT_EQ(host.callsOf(kSave).size(), 1u) << "sent now, it would be overwritten by the older content";
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+    const auto saves = host.callsOf(kSave);
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_EQ(savedContent(saves[1]).at("notes"), Json({"a"}));
+    EXPECT_EQ(savedContent(saves[2]).at("notes"), Json({"a", "b"}));
+    EXPECT_TRUE(answer->isOk());
+    EXPECT_FALSE(store.isAwaitingSave());
+}
+
+// The host refuses to save more than 10,485,760 bytes; a file that big was not written by us and cannot be
+// written back, which the operator hears when it loads.
+TEST_F(FileBackedStoreTest, AFileHoldingMoreThanASaveTakesIsNoticedWhenItLoadsAndStaysReadable) {
+    constexpr std::size_t kSaveLimit = 10'485'760;
+    const std::string prefix = R"({"notes":[")";
+    const std::string suffix = R"("],"tags":{}})";  // the file as the store writes it back
+    const struct {
+        const char* name;
+        std::string file;
+        bool noticed;
+    } cases[] = {
+        {"one byte over", prefix + std::string(kSaveLimit - prefix.size() - suffix.size() + 1, 'x') + suffix,
+         true},
+        {"exactly the limit", prefix + std::string(kSaveLimit - prefix.size() - suffix.size(), 'x') + suffix,
+         false},
+        // Laid out for reading: the file is over, the content as saved is not.
+        {"spaces over",
+         "{" + std::string(200, ' ') + prefix.substr(1) + std::string(kSaveLimit - 150, 'x') + suffix, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHostCommands host;
+        StoreNotices notices;
+        NotesStore store(host, &notices);
+        LogCapture log;
+        host.reply(kLoad, Result<Json>::ok(c.file));
+        store.loadFromDisk();
+        FakeHostCommands::settle();
+        ASSERT_FALSE(store.loadFailed());
+        EXPECT_EQ(store.notes().size(), 1u) << "the records can be read all the same";
+        if (!c.noticed) {
+            EXPECT_TRUE(notices.notices().empty());
+            continue;
+        }
+        ASSERT_EQ(notices.notices().size(), 1u);
+        EXPECT_EQ(notices.notices()[0],
+                  (StoreNotice{StoreNotice::Kind::TooLargeToSave, QStringLiteral("notes.json"), {}, {}}));
+        // Once a save goes through, the file is small enough again.
+        host.reply(kSave, Result<Json>::ok(nullptr));
+        store.addNote("y");
+        FakeHostCommands::settle();
+        EXPECT_TRUE(notices.notices().empty());
+    }
+}
+
 TEST_F(FileBackedStoreTest, FailedSaveShowsANoticeKeepsTheDataAndTheNextGoodSaveWithdrawsIt) {
     loadWith(Result<Json>::ok(R"({"notes":[]})"));
     LogCapture log;
@@ -270,7 +354,8 @@ TEST_F(FileBackedStoreTest, FailedSaveShowsANoticeKeepsTheDataAndTheNextGoodSave
     FakeHostCommands::settle();
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0],
-              (StoreNotice{StoreNotice::Kind::SaveFailed, QStringLiteral("notes.json"), {}, "Notes data too large"}));
+              (StoreNotice{
+                  StoreNotice::Kind::SaveFailed, QStringLiteral("notes.json"), {}, "Notes data too large"}));
     EXPECT_EQ(store.notes(), Json({"a"})) << "the change stays in memory";
 
     // A second failure replaces the notice instead of piling up banners.

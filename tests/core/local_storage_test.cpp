@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -99,6 +101,58 @@ TEST_F(LocalStorageTest, ContentSurvivesIntoTheNextInstanceWithoutWaitingForTheW
     EXPECT_EQ(reopened.getItem(QStringLiteral("poker-players")), QStringLiteral("[1]"));
     EXPECT_EQ(reopened.getItem(QStringLiteral("gone")), std::nullopt);
     EXPECT_TRUE(reopened.keptUnreadableFile().isEmpty());
+}
+
+// A write that fails (a full disk, a folder made read-only) is said in the log once per run of failures, and
+// shown to the operator until a write succeeds again; every write still tries.
+TEST_F(LocalStorageTest, AFailedWriteIsNoticedOnceAndWithdrawnByTheNextGoodOne) {
+    IoWorker worker;
+    LocalStorage storage(path, &worker);
+    StoreNotices notices;
+    storage.reportTo(notices);
+    const auto failureNotice = [&]() -> std::optional<StoreNotice> {
+        for (const StoreNotice& notice : notices.notices()) {
+            if (notice.kind == StoreNotice::Kind::SaveFailed && notice.fileName == "local-storage.json") {
+                return notice;
+            }
+        }
+        return std::nullopt;
+    };
+    // Waits for the next flush and its answer; the flush runs on the worker, the answer comes back queued.
+    const auto changeAndWaitForTheDisk = [&](const QString& value) {
+        const int before = storage.diskWriteCount();
+        storage.setItem(QStringLiteral("poker-timer"), value);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storage.diskWriteCount() > before; }, 5000));
+        worker.drain();
+        QCoreApplication::processEvents();
+    };
+
+    LogCapture log;
+    // Even root cannot replace a folder that holds something with a file.
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/in-the-way")));
+    changeAndWaitForTheDisk(QStringLiteral("1"));
+    ASSERT_TRUE(failureNotice().has_value()) << "the window shows it";
+    EXPECT_FALSE(failureNotice()->error.isEmpty());
+    for (int i = 2; i <= 4; ++i) {
+        changeAndWaitForTheDisk(QString::number(i));
+    }
+    EXPECT_EQ(log.messages().size(), 1) << log.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(log.contains(failureNotice()->error)) << "the log names the reason too";
+    EXPECT_EQ(notices.notices().size(), 1u) << "one notice however many writes failed";
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    changeAndWaitForTheDisk(QStringLiteral("5"));
+    EXPECT_FALSE(failureNotice().has_value());
+    EXPECT_EQ(log.messages().size(), 2) << "once more when it writes again";
+    EXPECT_EQ(parseJson(fileBytes(path).toStdString())->at("poker-timer"), "5");
+
+    // What failed last is written at exit, even without a later change.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/in-the-way")));
+    changeAndWaitForTheDisk(QStringLiteral("6"));
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    storage.flushNow();
+    EXPECT_EQ(parseJson(fileBytes(path).toStdString())->at("poker-timer"), "6");
 }
 
 TEST_F(LocalStorageTest, MissingFolderIsCreated) {
@@ -243,26 +297,47 @@ TEST_F(LocalStorageTest, UnreadableFileThatCannotBeSetAsideIsLeftAloneAndWorkGoe
 }
 
 // Both ways of ending up without a usable storage behave alike.
-TEST_F(LocalStorageTest, UnavailableStorageKeepsChangesInMemoryAndWarnsOnEveryChange) {
+TEST_F(LocalStorageTest, UnavailableStorageKeepsChangesInMemoryAndSaysSoOnce) {
     QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString underFile = dir.filePath(QStringLiteral("not-a-folder/local-storage.json"));
 
-    std::vector<std::pair<const char*, std::function<std::unique_ptr<LocalStorage>()>>> cases = {
-        {"unavailable()", [] { return LocalStorage::unavailable(); }},
-        {"folder cannot be created", [&] { return std::make_unique<LocalStorage>(underFile); }},
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<LocalStorage>()> make;
+        QString reason;
+    } cases[] = {
+        {"unavailable()", [] { return LocalStorage::unavailable(QStringLiteral("HOME is not set")); },
+         QStringLiteral("HOME is not set")},
+        {"folder cannot be created", [&] { return std::make_unique<LocalStorage>(underFile); },
+         QStringLiteral("the folder %1 cannot be created or written")
+             .arg(QFileInfo(underFile).absolutePath())},
     };
-    for (auto& [name, make] : cases) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<LocalStorage> storage = make();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<LocalStorage> storage;
+        {
+            LogCapture quiet;
+            storage = c.make();
+        }
         EXPECT_FALSE(storage->isAvailable());
+        // The operator hears it before setting up a game that would not be there after a restart.
+        StoreNotices notices;
+        storage->reportTo(notices);
+        ASSERT_EQ(notices.notices().size(), 1u);
+        EXPECT_EQ(
+            notices.notices()[0],
+            (StoreNotice{
+                StoreNotice::Kind::StorageUnavailable, QStringLiteral("local-storage.json"), {}, c.reason}));
 
+        // A running clock changes the storage every frame: the log hears of it once, not every frame.
         LogCapture log;
-        storage->setItem(QStringLiteral("poker-timer"), QStringLiteral("1"));
-        storage->setItem(QStringLiteral("poker-timer"), QStringLiteral("2"));
+        for (int frame = 0; frame < 60; ++frame) {
+            storage->setItem(QStringLiteral("poker-timer"), QString::number(frame));
+        }
         storage->removeItem(QStringLiteral("poker-timer"));
-        EXPECT_EQ(log.messages().size(), 3);
+        EXPECT_EQ(log.messages().size(), 1) << log.messages().join(u'\n').toStdString();
         storage->setItem(QStringLiteral("poker-timer"), QStringLiteral("3"));
         EXPECT_EQ(storage->getItem(QStringLiteral("poker-timer")), QStringLiteral("3"));
         storage->flushNow();

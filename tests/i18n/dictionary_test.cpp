@@ -54,7 +54,7 @@ const struct {
      "warningPrizesNotFinalized assignPlaces date duration players pool level owed won balance paid unpaid "
      "allPaid unpaidAmount cash card totalCash totalCard notes notesPlaceholder deleteSession deleteConfirm "
      "noSessions exportExcel exportDone exportFailed back financialSummary grossPool clubFee netPool bountyPool mainPool payoutTable "
-     "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons finishSaving finishSaveFailed "
+     "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons finishSaving finishSaveFailed finishIncomplete "
      "finishNotReady notEnoughPlaces"},
     {"gameMode", "tournament cash"},
     {"cash",
@@ -85,7 +85,8 @@ const struct {
      "importError.unknownType importError.notNumber importError.negative importError.notPositive "
      "importField.type importField.duration importField.smallBlind importField.bigBlind importField.ante "
      "exportError templateError.notSaved templateError.tooLarge templateError.invalidName"},
-    {"notice", "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile projectorFailed"},
+    {"notice", "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile "
+     "tooLargeToSave finishIncomplete storageUnavailable keptState projectorFailed"},
 };
 
 QStringList expectedKeys() {
@@ -102,17 +103,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 366);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 366)
+    ASSERT_EQ(expected.size(), 371);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 371)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 366u);
+        EXPECT_EQ(dictionary->size(), 371u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 366u);
+        EXPECT_EQ(reachable, 371u);
     }
 }
 

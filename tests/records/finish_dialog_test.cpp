@@ -350,4 +350,37 @@ TEST_F(FinishDialogTest, AFailedHistorySaveKeepsTheGameAndTheDialogSoTheOperator
     EXPECT_TRUE(staff.getActiveShifts().empty());
 }
 
+TEST_F(FinishDialogTest, AFileThatFailsAfterTheHistorySaysSoAndPressingAgainCompletesTheFinish) {
+    const QStringList ids = startGame({"Anna", "Boris"});
+    staff.startShift(
+        staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id, {});
+    FakeHostCommands::settle();
+    const PlayersState before = players().state();
+    const QString saveStaff = QStringLiteral("save_staff_database");
+    host.reply(saveStaff, Result<Json>::fail(QStringLiteral("No space left on device (os error 28)")));
+    FinishGameDialog* dialog = open();
+    press(ids[0], 1);
+    press(ids[1], 2);
+
+    QTest::mouseClick(dialog->finishButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->failureLabel()->isVisible(); }, 10000));
+    ASSERT_EQ(button->dialog(), dialog) << "the dialog stays for the next press";
+    const QString shown = dialog->failureLabel()->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("записана в историю"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("staff-database.json: No space left on device (os error 28)")))
+        << shown.toStdString();
+    EXPECT_EQ(players().state(), before) << "places and payments stay until every file holds them";
+    EXPECT_EQ(history.state().sessions.size(), 1u);
+    EXPECT_TRUE(dialog->finishButton()->isEnabled());
+
+    host.reply(saveStaff, Result<Json>::ok(Json()));
+    QTest::mouseClick(dialog->finishButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->dialog() == nullptr; }, 10000));
+    EXPECT_EQ(history.state().sessions.size(), 1u) << "the game is recorded once";
+    EXPECT_TRUE(players().state().players.empty());
+    const Json staffFile = Json::parse(host.callsOf(saveStaff).back().args.at("data").get<std::string>());
+    ASSERT_EQ(staffFile["shifts"].size(), 1u);
+    EXPECT_FALSE(staffFile["shifts"][0]["endedAt"].is_null());
+}
+
 }  // namespace

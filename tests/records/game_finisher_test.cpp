@@ -2,10 +2,13 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <ostream>
+#include <string>
 
 #include "support/FakeClock.h"
 #include "support/FakeHostCommands.h"
 #include "ui/clock/TimerStore.h"
+#include "ui/core/StoreNotices.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/players/PlayersStore.h"
 #include "ui/records/DatabaseStore.h"
@@ -53,23 +56,34 @@ protected:
         FakeHostCommands::settle();
     }
 
-    // Waits for the finisher's answer: the history's text is made on a worker thread.
-    void waitUntilIdle() {
-        for (int i = 0; i < 400 && finisher.isBusy(); ++i) {
-            QTest::qWait(5);
+    // Waits for the finisher's answer: the texts of its files are made on a worker thread.
+    void waitUntilIdle(const GameFinisher& which) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !which.isBusy(); }, 10000));
+        FakeHostCommands::settle();
+    }
+    void waitUntilIdle() { waitUntilIdle(finisher); }
+
+    // The finish's notices about files it could not write: their names, one a line.
+    std::string unfinishedFiles() const {
+        std::string files;
+        for (const StoreNotice& notice : notices.notices()) {
+            if (notice.kind == StoreNotice::Kind::FinishIncomplete) {
+                files += notice.fileName.toStdString() + "\n";
+            }
         }
-        ASSERT_FALSE(finisher.isBusy());
+        return files;
     }
 
     FakeClock clock;
     FakeHostCommands host;
+    StoreNotices notices;
     TournamentStore tournament{clock};
     TimerStore timer{clock};
     PlayersStore players{clock};
     HistoryStore historyStore{host, clock};
     StaffStore staff{host, clock};
     DatabaseStore database{host, clock};
-    GameFinisher finisher{{historyStore, staff, database, players, tournament, timer}, clock};
+    GameFinisher finisher{{historyStore, staff, database, players, tournament, timer}, clock, &notices};
     QString dealer, alice, bob, carol;
 };
 
@@ -84,7 +98,6 @@ TEST_F(GameFinisherTest, AFailedHistorySaveChangesNothingAndTheOperatorMayTryAga
     EXPECT_TRUE(finisher.isBusy());
     EXPECT_FALSE(finisher.finish({{alice, 2}, {bob, 1}})) << "one finish at a time";
     waitUntilIdle();
-    FakeHostCommands::settle();
 
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.at(0).at(0).toString(), "History data too large");
@@ -102,7 +115,6 @@ TEST_F(GameFinisherTest, AFailedHistorySaveChangesNothingAndTheOperatorMayTryAga
     QSignalSpy finished(&finisher, &GameFinisher::finished);
     ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}));
     waitUntilIdle();
-    FakeHostCommands::settle();
     ASSERT_EQ(finished.count(), 1);
 
     ASSERT_EQ(historyStore.state().sessions.size(), 1u);
@@ -144,13 +156,13 @@ TEST_F(GameFinisherTest, WhileTheGameIsBeingWrittenTheHistoryTakesNoOtherChange)
     EXPECT_EQ(players.state().players.size(), 3u) << "nothing changes before the answer";
 
     host.answer(static_cast<std::size_t>(host.indexOf(kSaveHistory)), Result<Json>::ok(Json()));
-    FakeHostCommands::settle();
-    EXPECT_FALSE(finisher.isBusy());
+    waitUntilIdle();
     EXPECT_EQ(historyStore.state().sessions.size(), 1u);
     EXPECT_TRUE(players.state().players.empty());
 }
 
-TEST_F(GameFinisherTest, AFinishInterruptedAfterTheHistoryWasWrittenIsCompletedOnce) {
+// The last file to be written is the one a crash or a full disk leaves behind; the database is it.
+TEST_F(GameFinisherTest, AnInterruptedFinishIsCompletedOnceAndNotBeforeEveryFileIsWritten) {
     // As the disk stood after a crash between the history and the rest: the game is recorded, the roster
     // and the shift are not cleared, and the database already got Alice's record.
     FinishedGame game;
@@ -165,7 +177,7 @@ TEST_F(GameFinisherTest, AFinishInterruptedAfterTheHistoryWasWrittenIsCompletedO
     HistoryState history;
     history.sessions = {recorded};
 
-    GameFinisher restarted({historyStore, staff, database, players, tournament, timer}, clock);
+    GameFinisher restarted({historyStore, staff, database, players, tournament, timer}, clock, &notices);
     host.reply(QStringLiteral("load_game_history"),
                Result<Json>::ok(Json(HistoryStore::stateToJson(history).dump())));
     host.reply(QStringLiteral("load_player_database"),
@@ -174,17 +186,128 @@ TEST_F(GameFinisherTest, AFinishInterruptedAfterTheHistoryWasWrittenIsCompletedO
     database.loadFromDisk();
     FakeHostCommands::settle();
     clock.advance(30 * kMinute);  // the restart comes later; the shift still ends when the game did
+    const PlayersState roster = players.state();
 
+    // The database cannot be written at this start: the roster is what still holds the results.
+    host.reply(kSavePlayers, Result<Json>::fail(QStringLiteral("Database data too large")));
+    QSignalSpy incomplete(&restarted, &GameFinisher::incomplete);
     EXPECT_TRUE(restarted.recoverInterruptedFinish());
+    waitUntilIdle(restarted);
+    ASSERT_EQ(incomplete.count(), 1);
+    EXPECT_EQ(players.state(), roster);
+    EXPECT_EQ(unfinishedFiles(), "player-database.json\n");
+    EXPECT_EQ(notices.notices().back().error, QStringLiteral("Database data too large"));
+    EXPECT_TRUE(staff.getActiveShifts().empty()) << "the staff file was written";
+
+    host.reply(kSavePlayers, Result<Json>::ok(Json()));
+    QSignalSpy finished(&restarted, &GameFinisher::finished);
+    EXPECT_TRUE(restarted.recoverInterruptedFinish());
+    waitUntilIdle(restarted);
+    ASSERT_EQ(finished.count(), 1);
     EXPECT_TRUE(players.state().players.empty());
-    EXPECT_TRUE(staff.getActiveShifts().empty());
+    EXPECT_EQ(unfinishedFiles(), "");
     EXPECT_EQ(staff.findShift(open.id)->endedAt, closed.endedAt);
-    EXPECT_EQ(database.state().gameHistory.recordsOf(QStringLiteral("db-alice")).size(), 1u)
+    const Json written = Json::parse(host.callsOf(kSavePlayers).back().args.at("data").get<std::string>());
+    EXPECT_EQ(written["gameHistory"]["db-alice"].size(), 1u)
         << "the record written before the crash is not added again";
     EXPECT_EQ(historyStore.state().sessions.size(), 1u);
+    EXPECT_TRUE(host.callsOf(kSaveHistory).empty()) << "the recorded game is not written again";
 
     EXPECT_FALSE(restarted.recoverInterruptedFinish()) << "a new game's roster is not a recorded one";
 }
+
+struct FailedWriteCase {
+    const char* name;
+    bool staffFails;
+    bool databaseFails;
+};
+void PrintTo(const FailedWriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A file of the finish after the history cannot be written, and then can.
+class FailedWriteAfterTheHistory : public GameFinisherTest,
+                                   public ::testing::WithParamInterface<FailedWriteCase> {};
+
+TEST_P(FailedWriteAfterTheHistory, KeepsTheTableSaysWhichFileAndFinishingAgainCompletesTheGameOnce) {
+    const FailedWriteCase& c = GetParam();
+    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    if (c.staffFails) {
+        host.reply(kSaveStaff, Result<Json>::fail(QStringLiteral("Staff data too large")));
+    }
+    if (c.databaseFails) {
+        host.reply(kSavePlayers, Result<Json>::fail(QStringLiteral("Database data too large")));
+    }
+    players.markPaid(alice, 100, PaymentMethod::Cash);
+    tournament.setFinalPayouts({{1, 777, Json::object()}, {2, 123, Json::object()}});
+    tournament.finalizePrizes();
+    const PlayersState roster = players.state();
+    const TimerState clockBefore = timer.state();
+    const std::size_t staffSaves = host.callsOf(kSaveStaff).size();
+    QSignalSpy incomplete(&finisher, &GameFinisher::incomplete);
+    QSignalSpy finished(&finisher, &GameFinisher::finished);
+
+    ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}));
+    waitUntilIdle();
+
+    ASSERT_EQ(incomplete.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
+    const QString reason = incomplete.at(0).at(0).toString();
+    std::string failedFiles;
+    if (c.staffFails) {
+        failedFiles += "staff-database.json\n";
+        EXPECT_TRUE(reason.contains(QStringLiteral("staff-database.json: Staff data too large")))
+            << reason.toStdString();
+    }
+    if (c.databaseFails) {
+        failedFiles += "player-database.json\n";
+        EXPECT_TRUE(reason.contains(QStringLiteral("player-database.json: Database data too large")))
+            << reason.toStdString();
+    }
+    EXPECT_EQ(unfinishedFiles(), failedFiles);
+    EXPECT_EQ(players.state(), roster) << "places and payments stay";
+    EXPECT_EQ(timer.state(), clockBefore);
+    EXPECT_TRUE(tournament.state().payoutFinalization.isFinalized);
+    EXPECT_EQ(historyStore.state().sessions.size(), 1u);
+    EXPECT_EQ(host.callsOf(kSaveStaff).size(), staffSaves + 1) << "every file is tried, whichever failed";
+    EXPECT_EQ(host.callsOf(kSavePlayers).size(), 1u);
+
+    // The disk has room again; the operator presses again, a while later.
+    host.reply(kSaveStaff, Result<Json>::ok(Json()));
+    host.reply(kSavePlayers, Result<Json>::ok(Json()));
+    clock.advance(10 * kMinute);
+    ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}));
+    waitUntilIdle();
+
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(incomplete.count(), 1);
+    EXPECT_EQ(unfinishedFiles(), "");
+    ASSERT_EQ(historyStore.state().sessions.size(), 1u) << "the game is recorded once";
+    EXPECT_EQ(host.callsOf(kSaveHistory).size(), 1u);
+    EXPECT_TRUE(players.state().players.empty());
+    EXPECT_EQ(timer.state().totalElapsedMs, 0);
+    EXPECT_FALSE(tournament.state().payoutFinalization.isFinalized);
+
+    // What the files now hold is the game as first recorded, not a second one.
+    const Session& session = historyStore.state().sessions.front();
+    const Json staffFile = Json::parse(host.callsOf(kSaveStaff).back().args.at("data").get<std::string>());
+    ASSERT_EQ(staffFile["shifts"].size(), 1u);
+    EXPECT_EQ(staffFile["shifts"][0]["endedAt"], session.staffRecords.at(0).endedAt);
+    EXPECT_EQ(staffFile["shifts"][0]["earnings"], 225);
+    const Json databaseFile =
+        Json::parse(host.callsOf(kSavePlayers).back().args.at("data").get<std::string>());
+    const Json& aliceGames = databaseFile["gameHistory"]["db-alice"];
+    ASSERT_EQ(aliceGames.size(), 1u);
+    EXPECT_EQ(aliceGames[0]["placement"], 2);
+    EXPECT_EQ(aliceGames[0]["prize"], 123);
+    EXPECT_EQ(aliceGames[0]["date"], session.finishedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailedWriteAfterTheHistory,
+                         ::testing::Values(FailedWriteCase{"StaffFile", true, false},
+                                           FailedWriteCase{"PlayerDatabase", false, true},
+                                           FailedWriteCase{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFinisherTest, WithoutAStructureTheClockIsLeftAsItIs) {
     host.reply(kSaveHistory, Result<Json>::ok(Json()));
@@ -192,7 +315,6 @@ TEST_F(GameFinisherTest, WithoutAStructureTheClockIsLeftAsItIs) {
     const TimerState clockBefore = timer.state();
     ASSERT_TRUE(finisher.finish({{alice, 1}, {bob, 2}}));
     waitUntilIdle();
-    FakeHostCommands::settle();
     EXPECT_TRUE(players.state().players.empty());
     EXPECT_EQ(timer.state(), clockBefore);
     EXPECT_EQ(historyStore.state().sessions.size(), 1u);

@@ -5,10 +5,11 @@
 #include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
-#include <memory>
 #include <exception>
+#include <memory>
 #include <utility>
 
+#include "src/host/DataFilesService.h"
 #include "src/host/HostCommands.h"
 #include "ui/core/StoreNotices.h"
 
@@ -43,7 +44,9 @@ void FileBackedStore::loadFromDisk() {
 
 void FileBackedStore::finishLoad(const Json& answer) {
     Json content;
+    std::size_t textBytes = 0;
     if (answer.is_string()) {
+        textBytes = answer.get_ref<const std::string&>().size();
         Result<Json> parsed = readJsonText(answer.get_ref<const std::string&>());
         if (!parsed) {
             failLoad(parsed.error());
@@ -69,8 +72,25 @@ void FileBackedStore::finishLoad(const Json& answer) {
         m_keep = KeepStep::NotNeeded;  // a later load succeeded: the file is good again
     }
     withdrawNotice(StoreNotice::Kind::LoadFailed);
+    // Said now, before the operator works on records that could not be kept.
+    if (exceedsSaveLimit(textBytes)) {
+        qWarning().noquote() << QStringLiteral(
+                                    "%1 holds more than is saved (%2 bytes): changes will not be saved")
+                                    .arg(m_files.fileName)
+                                    .arg(DataFilesService::kRecordLimitBytes);
+        addNotice({StoreNotice::Kind::TooLargeToSave, m_files.fileName, {}, {}});
+    } else {
+        withdrawNotice(StoreNotice::Kind::TooLargeToSave);
+    }
     Q_EMIT changed();
     Q_EMIT loadEnded();
+}
+
+bool FileBackedStore::exceedsSaveLimit(std::size_t textBytes) const {
+    const auto limit = static_cast<std::size_t>(DataFilesService::kRecordLimitBytes);
+    // Only a file over the limit is measured again, as a save would write it (a file laid out for reading
+    // saves smaller); writing out the content of every file would hold up the start.
+    return textBytes > limit && toJsonText(contentJson()).size() > limit;
 }
 
 void FileBackedStore::failLoad(const QString& error) {
@@ -101,24 +121,46 @@ void FileBackedStore::commitChange() {
 }
 
 void FileBackedStore::saveContent(Json content) {
-    dispatchSave(toJsonText(std::move(content)), {});
+    std::string text = toJsonText(std::move(content));
+    if (m_producingText) {
+        // Sent now, it would reach the file before the awaited save and be overwritten by older content.
+        m_saveAfterProduced = std::move(text);
+        return;
+    }
+    dispatchSave(std::move(text), {});
 }
 
-void FileBackedStore::saveAwaited(std::function<std::string()> produceText, SaveDone done) {
+bool FileBackedStore::saveAwaited(std::function<std::string()> produceText, SaveDone done) {
+    if (m_awaitingSave) {
+        return false;
+    }
+    m_awaitingSave = true;
+    m_producingText = true;
+    SaveDone answered = [this, done = std::move(done)](const Result<Json>& answer) {
+        m_awaitingSave = false;
+        done(answer);
+    };
     auto promise = std::make_shared<QPromise<ProducedText>>();
     auto* watcher = new QFutureWatcher<ProducedText>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, done = std::move(done)]() mutable {
-        ProducedText produced = watcher->future().takeResult();
-        // Taking the result resets the shared future, which would then never read as finished again.
-        m_producing = QFuture<ProducedText>();
-        watcher->deleteLater();
-        if (!produced.error.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, produced.error);
-            done(Result<Json>::fail(produced.error));
-            return;
-        }
-        dispatchSave(std::move(produced.text), std::move(done));
-    });
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, answered = std::move(answered)]() mutable {
+                ProducedText produced = watcher->future().takeResult();
+                // Taking the result resets the shared future, which would then never read as finished again.
+                m_producing = QFuture<ProducedText>();
+                m_producingText = false;
+                watcher->deleteLater();
+                std::optional<std::string> later = std::exchange(m_saveAfterProduced, std::nullopt);
+                if (produced.error.isEmpty()) {
+                    dispatchSave(std::move(produced.text), std::move(answered));
+                } else {
+                    qWarning().noquote()
+                        << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, produced.error);
+                    answered(Result<Json>::fail(produced.error));
+                }
+                if (later) {
+                    dispatchSave(std::move(*later), {});
+                }
+            });
     m_producing = promise->future();
     watcher->setFuture(m_producing);
     promise->start();
@@ -133,6 +175,7 @@ void FileBackedStore::saveAwaited(std::function<std::string()> produceText, Save
         promise->addResult(std::move(produced));
         promise->finish();
     });
+    return true;
 }
 
 void FileBackedStore::waitForProducedText() {
@@ -231,6 +274,7 @@ void FileBackedStore::reportSave(const Result<Json>& answer) {
         // matters.
         withdrawNotice(StoreNotice::Kind::SaveFailed);
         withdrawNotice(StoreNotice::Kind::LoadFailed);
+        withdrawNotice(StoreNotice::Kind::TooLargeToSave);
         return;
     }
     qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, answer.error());

@@ -29,7 +29,9 @@ struct FileBackedStoreFiles {
 // - after a failed load the store works on empty and the notices hear of it; the unreadable file is set
 //   aside through the host before the first save, and if that fails nothing is saved at all;
 // - a failed save is never silent: the notices hear of it (the data stays in memory and the next change
-//   saves everything again), and the next successful save withdraws it.
+//   saves everything again), and the next successful save withdraws it;
+// - a file loaded with more content than the host saves is noticed at once, not at the first refused save;
+// - saves reach the host in the order of the changes, an awaited one included.
 //
 // A derived store implements applyLoadedJson() and contentJson(), and writes each record operation as
 //     if (!checkCanChange("addSession")) return;
@@ -56,6 +58,11 @@ public:
     bool canChange() const { return m_loaded; }
     // Changes are no longer saved because the unreadable file could not be set aside.
     bool savesBlocked() const { return m_keep == KeepStep::Failed; }
+    // An awaited save (see saveAwaited()) has not been answered yet.
+    bool isAwaitingSave() const { return m_awaitingSave; }
+
+    // The host's answer to one save: ok, or why the file was not written.
+    using SaveDone = std::function<void(const Result<Json>&)>;
 
     const FileBackedStoreFiles& files() const { return m_files; }
 
@@ -80,13 +87,12 @@ protected:
     // After a failed load the unreadable file is set aside first.
     void saveContent(Json content);
 
-    // The host's answer to one save: ok, or why the file was not written.
-    using SaveDone = std::function<void(const Result<Json>&)>;
     // A save whose answer the caller waits for, with the text made off the user interface's thread: a large
     // file's JSON takes longer to write out than a frame lasts. `produceText` runs on a worker thread and
     // must own everything it reads; `done` runs on this thread with the host's answer (never when the store
-    // is gone). Set-aside and failure notices work as for every save.
-    void saveAwaited(std::function<std::string()> produceText, SaveDone done);
+    // is gone). Set-aside and failure notices work as for every save; saves of later changes are sent after
+    // it. One at a time: false (nothing starts, `done` is not called) while another is awaited.
+    bool saveAwaited(std::function<std::string()> produceText, SaveDone done);
     // Blocks until the text of an awaited save has been made. A store whose `produceText` reads its own
     // members calls it before those change or go.
     void waitForProducedText();
@@ -106,6 +112,8 @@ private:
     void keepUnreadableFile();
     void sendSave(std::string text, SaveDone done);
     void reportSave(const Result<Json>& answer);
+    // Whether the content, just loaded from a file of `textBytes` bytes, is more than the host saves.
+    bool exceedsSaveLimit(std::size_t textBytes) const;
     // Tell the notices, when there are any, about this store's file.
     void addNotice(const StoreNotice& notice);
     void withdrawNotice(StoreNotice::Kind kind);
@@ -121,4 +129,8 @@ private:
     std::optional<std::string> m_saveAfterKeep;
     SaveDone m_saveAfterKeepDone;
     QFuture<ProducedText> m_producing;  // the text of the latest awaited save
+    bool m_producingText = false;
+    bool m_awaitingSave = false;
+    // The latest content changed while an awaited save's text was being made: it goes after that save.
+    std::optional<std::string> m_saveAfterProduced;
 };

@@ -9,8 +9,7 @@
 struct StoreNotice {
     enum class Kind {
         // The file could not be loaded (`error` says why); work goes on with an empty store, and the file is
-        // set
-        // aside before the first save. Setting it aside, a later good load or a good save withdraws this.
+        // set aside before the first save. Setting it aside, a later good load or a good save withdraws this.
         LoadFailed,
         // The file could not be read and was set aside under `keptName`; work goes on with an empty store.
         KeptUnreadable,
@@ -20,6 +19,15 @@ struct StoreNotice {
         // The latest save of the file failed (`error` says why). The data stays in memory and the next change
         // tries again; a later successful save withdraws the notice.
         SaveFailed,
+        // The file loaded, but its content is more than the host saves: every save will be refused until
+        // records are removed. A save that goes through withdraws it.
+        TooLargeToSave,
+        // A finished game is in the history, but this file of the finish could not be written (`error` says
+        // why): the roster stays so that finishing again completes it. Writing the file withdraws it.
+        FinishIncomplete,
+        // The kept state cannot be written at all (`error` says why): changes live in memory only and do not
+        // survive a restart.
+        StorageUnavailable,
         // A projector window command failed (`error` is the host's answer; `fileName` stays empty). The next
         // projector command that succeeds withdraws it.
         ProjectorFailed,
@@ -28,7 +36,7 @@ struct StoreNotice {
     Kind kind = Kind::KeptUnreadable;
     QString fileName;  // e.g. "player-database.json"
     QString keptName;  // e.g. "player-database.unreadable-20261216-101500.json" (KeptUnreadable only)
-    QString error;     // LoadFailed, CouldNotKeep and SaveFailed only
+    QString error;     // why, for the kinds whose comment names `error`
 
     bool operator==(const StoreNotice&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "ui/records/DatabaseStore.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -147,11 +148,11 @@ void DatabaseStore::addGameRecord(const QString& playerId, GameRecord record) {
     replaceContent(std::move(next), "addGameRecord");
 }
 
-bool DatabaseStore::addFinishedGameRecords(const std::vector<std::pair<QString, GameRecord>>& records) {
-    DatabaseState next = m_state;
-    bool addedAny = false;
+DatabaseState DatabaseStore::withFinishedGameRecords(DatabaseState state, const FinishedGameRecords& records,
+                                                     bool& addedAny) {
+    addedAny = false;
     for (const auto& [playerId, record] : records) {
-        const GameHistory::Records& existing = next.gameHistory.recordsOf(playerId);
+        const GameHistory::Records& existing = state.gameHistory.recordsOf(playerId);
         // Named in the capture: the clang the fuzz build uses cannot capture a structured binding.
         const bool alreadyThere =
             std::any_of(existing.begin(), existing.end(), [&game = record](const GameRecord& r) {
@@ -162,10 +163,31 @@ bool DatabaseStore::addFinishedGameRecords(const std::vector<std::pair<QString, 
         }
         GameRecord added = record;
         added.id = newId();
-        next.gameHistory.append(playerId, std::move(added));
+        state.gameHistory.append(playerId, std::move(added));
         addedAny = true;
     }
+    return state;
+}
+
+bool DatabaseStore::addFinishedGameRecords(const FinishedGameRecords& records) {
+    bool addedAny = false;
+    DatabaseState next = withFinishedGameRecords(m_state, records, addedAny);
     return addedAny && replaceContent(std::move(next), "addFinishedGameRecords");
+}
+
+bool DatabaseStore::addFinishedGameRecordsSaved(const FinishedGameRecords& records, SaveDone done) {
+    if (!checkCanChange("addFinishedGameRecordsSaved") || isAwaitingSave()) {
+        return false;
+    }
+    bool addedAny = false;
+    DatabaseState next = withFinishedGameRecords(m_state, records, addedAny);
+    if (addedAny) {
+        m_state = std::move(next);
+        Q_EMIT changed();
+    }
+    // Saved even when nothing was added now: an earlier attempt may have added them and failed to write.
+    auto content = std::make_shared<const DatabaseState>(m_state);  // the worker must own what it reads
+    return saveAwaited([content] { return toJsonText(stateToJson(*content)); }, std::move(done));
 }
 
 void DatabaseStore::adjustRating(const QString& playerId, qint64 adjustment) {

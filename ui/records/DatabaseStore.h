@@ -57,7 +57,13 @@ public:
     // The game records of one finished game, by player id, appended in one change (one save). A player who
     // already has a record of that game (same finish time and tournament) is skipped, so a finish completed
     // again after a crash does not count twice. Returns whether anything was added.
-    bool addFinishedGameRecords(const std::vector<std::pair<QString, GameRecord>>& records);
+    using FinishedGameRecords = std::vector<std::pair<QString, GameRecord>>;
+    bool addFinishedGameRecords(const FinishedGameRecords& records);
+    // The same, for a finish that waits until the file holds it: the whole content is saved (awaited, see
+    // saveAwaited()) even when every record was already there, since an earlier attempt may have added them
+    // without writing the file. `done` hears the host's answer. False (and `done` is not called) when the
+    // store may not change now or another awaited save is under way.
+    bool addFinishedGameRecordsSaved(const FinishedGameRecords& records, SaveDone done);
     // Replaces (does not add to) the player's hand adjustment.
     void adjustRating(const QString& playerId, qint64 adjustment);
 
@@ -80,6 +86,10 @@ protected:
     Json contentJson() const override;
 
 private:
+    // `state` with the records appended that it does not hold yet; `addedAny` tells whether any was.
+    static DatabaseState withFinishedGameRecords(DatabaseState state, const FinishedGameRecords& records,
+                                                 bool& addedAny);
+
     const Clock& m_clock;
     DatabaseState m_state;
 };

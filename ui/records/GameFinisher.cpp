@@ -3,11 +3,14 @@
 #include <QDebug>
 #include <QPointer>
 #include <QSet>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "ui/clock/TimerStore.h"
 #include "ui/core/Clock.h"
 #include "ui/core/Ids.h"
+#include "ui/core/StoreNotices.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/players/PlayersStore.h"
 #include "ui/records/DatabaseStore.h"
@@ -29,18 +32,46 @@ bool isRosterOf(const Session& session, const Players& roster) {
     return std::all_of(roster.begin(), roster.end(), [&](const Player& p) { return ids.contains(p.id); });
 }
 
+// Starts one awaited write with `start`; `answered` hears the host's answer, or why the store would not
+// start it.
+void writeAwaited(const std::function<bool(FileBackedStore::SaveDone)>& start,
+                  const FileBackedStore::SaveDone& answered) {
+    if (!start(answered)) {
+        answered(Result<Json>::fail(QStringLiteral("another save of the file is under way")));
+    }
+}
+
 }  // namespace
 
-GameFinisher::GameFinisher(Stores stores, const Clock& clock, QObject* parent)
-    : QObject(parent), m_stores(stores), m_clock(clock) {}
+GameFinisher::GameFinisher(Stores stores, const Clock& clock, StoreNotices* notices, QObject* parent)
+    : QObject(parent), m_stores(stores), m_clock(clock), m_notices(notices) {}
 
 bool GameFinisher::recordsReady() const {
     return m_stores.history.isLoaded() && m_stores.staff.isLoaded() && m_stores.database.isLoaded();
 }
 
+const Session* GameFinisher::recordedSessionOfRoster() const {
+    const Players& roster = m_stores.players.state().players;
+    for (const Session& session : m_stores.history.state().sessions) {
+        if (isRosterOf(session, roster)) {
+            return &session;
+        }
+    }
+    return nullptr;
+}
+
 bool GameFinisher::finish(const PlaceAssignment& assignment) {
+    if (m_busy || !recordsReady()) {
+        return false;
+    }
+    // An earlier attempt wrote the game but not everything after it: recording it again would count it
+    // twice, so only the rest is done, with the places it was recorded with.
+    if (const Session* recorded = recordedSessionOfRoster()) {
+        completeFinish(*recorded);
+        return true;
+    }
     const Players& players = m_stores.players.state().players;
-    if (m_busy || !recordsReady() || !isAssignmentComplete(assignment, players)) {
+    if (!isAssignmentComplete(assignment, players)) {
         return false;
     }
     const qint64 now = m_clock.nowMs();
@@ -67,18 +98,18 @@ bool GameFinisher::finish(const PlaceAssignment& assignment) {
 
     setBusy(true);
     QPointer<GameFinisher> self(this);
-    const bool started = m_stores.history.addSessionSaved(session, [self, session](const Result<Json>& answer) {
-        if (!self) {
-            return;
-        }
-        self->setBusy(false);
-        if (!answer.isOk()) {
-            Q_EMIT self->failed(answer.error());
-            return;
-        }
-        self->completeFinish(session);
-        Q_EMIT self->finished();
-    });
+    const bool started =
+        m_stores.history.addSessionSaved(session, [self, session](const Result<Json>& answer) {
+            if (!self) {
+                return;
+            }
+            if (!answer.isOk()) {
+                self->setBusy(false);
+                Q_EMIT self->failed(answer.error());
+                return;
+            }
+            self->completeFinish(session);
+        });
     if (!started) {
         setBusy(false);
     }
@@ -89,34 +120,100 @@ bool GameFinisher::recoverInterruptedFinish() {
     if (m_busy || !recordsReady()) {
         return false;
     }
-    const Players& roster = m_stores.players.state().players;
-    for (const Session& session : m_stores.history.state().sessions) {
-        if (isRosterOf(session, roster)) {
-            qWarning().noquote() << QStringLiteral(
-                                        "The game \"%1\" was recorded before the application stopped; "
-                                        "completing its finish")
-                                        .arg(session.config.name);
-            const Session recorded = session;  // the steps below change the stores it lives in
-            completeFinish(recorded);
-            return true;
-        }
+    const Session* recorded = recordedSessionOfRoster();
+    if (recorded == nullptr) {
+        return false;
     }
-    return false;
+    qWarning().noquote() << QStringLiteral(
+                                "The game \"%1\" was recorded before the application stopped; completing its "
+                                "finish")
+                                .arg(recorded->config.name);
+    completeFinish(*recorded);
+    return true;
 }
 
 void GameFinisher::completeFinish(const Session& session) {
-    m_stores.staff.closeRecordedShifts(session.staffRecords);
-
-    std::vector<std::pair<QString, GameRecord>> records;
+    setBusy(true);
+    // Copied now: the session lives in the history, which may change while the files are written.
+    const std::vector<StaffRecord> staffRecords = session.staffRecords;
+    DatabaseStore::FinishedGameRecords gameRecords;
     for (const SessionPlayer& player : session.players) {
         if (player.player.dbPlayerId) {
-            records.emplace_back(*player.player.dbPlayerId, gameRecordOf(player, session));
+            gameRecords.emplace_back(*player.player.dbPlayerId, gameRecordOf(player, session));
         }
     }
-    if (!records.empty()) {
-        m_stores.database.addFinishedGameRecords(records);
-    }
 
+    QPointer<GameFinisher> self(this);
+    auto failures = std::make_shared<QStringList>();
+    // The database is written whatever the staff file's answer: each holds results of its own, and the
+    // operator learns of every file that failed at once.
+    auto writeDatabase = [self, failures, gameRecords] {
+        if (!self) {
+            return;
+        }
+        if (gameRecords.empty()) {
+            self->concludeFinish(*failures);
+            return;
+        }
+        DatabaseStore& database = self->m_stores.database;
+        writeAwaited(
+            [&database, &gameRecords](FileBackedStore::SaveDone done) {
+                return database.addFinishedGameRecordsSaved(gameRecords, std::move(done));
+            },
+            [self, failures, file = database.files().fileName](const Result<Json>& answer) {
+                if (self) {
+                    self->noteWrite(file, answer, *failures);
+                    self->concludeFinish(*failures);
+                }
+            });
+    };
+    if (staffRecords.empty()) {
+        writeDatabase();
+        return;
+    }
+    StaffStore& staff = m_stores.staff;
+    writeAwaited(
+        [&staff, &staffRecords](FileBackedStore::SaveDone done) {
+            return staff.closeRecordedShiftsSaved(staffRecords, std::move(done));
+        },
+        [self, failures, writeDatabase, file = staff.files().fileName](const Result<Json>& answer) {
+            if (self) {
+                self->noteWrite(file, answer, *failures);
+                writeDatabase();
+            }
+        });
+}
+
+void GameFinisher::noteWrite(const QString& fileName, const Result<Json>& answer, QStringList& failures) {
+    if (answer.isOk()) {
+        if (m_notices) {
+            m_notices->withdraw(StoreNotice::Kind::FinishIncomplete, fileName);
+        }
+        return;
+    }
+    failures << QStringLiteral("%1: %2").arg(fileName, answer.error());
+    if (m_notices) {
+        m_notices->add({StoreNotice::Kind::FinishIncomplete, fileName, {}, answer.error()});
+    }
+}
+
+void GameFinisher::concludeFinish(const QStringList& failures) {
+    if (!failures.isEmpty()) {
+        const QString reason = failures.join(QStringLiteral("; "));
+        qWarning().noquote() << QStringLiteral(
+                                    "The finished game is recorded, but the table is kept until "
+                                    "every file is written: ") +
+                                    reason;
+        setBusy(false);
+        Q_EMIT incomplete(reason);
+        return;
+    }
+    clearTable();
+    setBusy(false);
+    Q_EMIT finished();
+}
+
+void GameFinisher::clearTable() {
     m_stores.players.resetPlayers();
     const Levels& levels = m_stores.tournament.state().levels;
     if (!levels.empty()) {

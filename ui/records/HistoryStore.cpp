@@ -68,7 +68,7 @@ bool HistoryStore::replaceContent(HistoryState next, const char* operation) {
     if (!checkCanChange(operation)) {
         return false;
     }
-    if (m_awaitingSave) {
+    if (isAwaitingSave()) {
         qWarning().noquote() << QStringLiteral("%1 refused: a finished game is being written to %2")
                                     .arg(QString::fromLatin1(operation), files().fileName);
         return false;
@@ -79,15 +79,14 @@ bool HistoryStore::replaceContent(HistoryState next, const char* operation) {
 }
 
 bool HistoryStore::addSessionSaved(Session session, SaveDone done) {
-    if (!checkCanChange("addSessionSaved") || m_awaitingSave) {
+    if (!checkCanChange("addSessionSaved") || isAwaitingSave()) {
         return false;
     }
-    m_awaitingSave = true;
     // No copy of a history of megabytes: the worker reads the state in place, which nothing changes while
     // the answer is awaited (changes are refused, a load waits, the store waits before it goes).
     auto added = std::make_shared<Session>(std::move(session));
     const HistoryState* current = &m_state;
-    saveAwaited(
+    return saveAwaited(
         [current, added] {
             Json content = stateToJson(*current);
             Json& sessions = content["sessions"];
@@ -95,14 +94,12 @@ bool HistoryStore::addSessionSaved(Session session, SaveDone done) {
             return toJsonText(std::move(content));
         },
         [this, added, done = std::move(done)](const Result<Json>& answer) {
-            m_awaitingSave = false;
             if (answer.isOk()) {
                 m_state.sessions.insert(m_state.sessions.begin(), std::move(*added));
                 Q_EMIT changed();
             }
             done(answer);
         });
-    return true;
 }
 
 HistoryStore::~HistoryStore() {

@@ -42,7 +42,6 @@ public:
     // refused, since it would be written without the game. False (and `done` is not called) when the store
     // may not change now.
     bool addSessionSaved(Session session, SaveDone done);
-    bool isAwaitingSave() const { return m_awaitingSave; }
     bool deleteSession(const QString& sessionId);
     // Marks how that player of that session settled (None: not settled) and recomputes what the session
     // still has outstanding.
@@ -67,5 +66,4 @@ protected:
 private:
     const Clock& m_clock;
     HistoryState m_state;
-    bool m_awaitingSave = false;
 };

@@ -166,20 +166,41 @@ std::vector<Shift> StaffStore::openShiftsClosedAt(qint64 nowMs) const {
     return closed;
 }
 
-bool StaffStore::closeRecordedShifts(const std::vector<StaffRecord>& records) {
-    StaffState next = m_state;
-    bool closedAny = false;
+StaffState StaffStore::withRecordedShiftsClosed(StaffState state, const std::vector<StaffRecord>& records,
+                                                bool& closedAny) {
+    closedAny = false;
     for (const StaffRecord& record : records) {
-        const auto shift = std::find_if(next.shifts.begin(), next.shifts.end(),
+        const auto shift = std::find_if(state.shifts.begin(), state.shifts.end(),
                                         [&](const Shift& s) { return s.id == record.shiftId; });
-        if (shift == next.shifts.end() || !shift->isOpen()) {
+        if (shift == state.shifts.end() || !shift->isOpen()) {
             continue;
         }
         shift->endedAt = record.endedAt;
         shift->earnings = record.earnings;
         closedAny = true;
     }
+    return state;
+}
+
+bool StaffStore::closeRecordedShifts(const std::vector<StaffRecord>& records) {
+    bool closedAny = false;
+    StaffState next = withRecordedShiftsClosed(m_state, records, closedAny);
     return closedAny && replaceContent(std::move(next), "closeRecordedShifts");
+}
+
+bool StaffStore::closeRecordedShiftsSaved(const std::vector<StaffRecord>& records, SaveDone done) {
+    if (!checkCanChange("closeRecordedShiftsSaved") || isAwaitingSave()) {
+        return false;
+    }
+    bool closedAny = false;
+    StaffState next = withRecordedShiftsClosed(m_state, records, closedAny);
+    if (closedAny) {
+        m_state = std::move(next);
+        Q_EMIT changed();
+    }
+    // Saved even when nothing closed now: an earlier attempt may have closed them and failed to write.
+    auto content = std::make_shared<const StaffState>(m_state);  // the worker must own what it reads
+    return saveAwaited([content] { return toJsonText(stateToJson(*content)); }, std::move(done));
 }
 
 std::vector<Shift> StaffStore::getActiveShifts() const {

@@ -73,6 +73,11 @@ public:
     // Shifts already closed or gone are left alone, so applying the same records again changes nothing.
     // Returns whether any shift was closed.
     bool closeRecordedShifts(const std::vector<StaffRecord>& records);
+    // The same, for a finish that waits until the file holds it: the whole content is saved (awaited, see
+    // saveAwaited()) even when every shift was already closed, since an earlier attempt may have closed them
+    // without writing the file. `done` hears the host's answer. False (and `done` is not called) when the
+    // store may not change now or another awaited save is under way.
+    bool closeRecordedShiftsSaved(const std::vector<StaffRecord>& records, SaveDone done);
 
     std::vector<Shift> getActiveShifts() const;
     std::vector<Shift> getStaffShifts(const QString& staffId) const;
@@ -94,6 +99,9 @@ protected:
 
 private:
     double currentRate(const QString& staffId) const;
+    // `state` with the open shifts that `records` name closed as recorded; `closedAny` tells whether any was.
+    static StaffState withRecordedShiftsClosed(StaffState state, const std::vector<StaffRecord>& records,
+                                               bool& closedAny);
 
     const Clock& m_clock;
     StaffState m_state;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "src/host/LocalStorage.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
@@ -19,6 +20,9 @@ QString recordSetName(const TextLookup& texts, const QString& fileName) {
     if (fileName == QLatin1String("staff-database.json")) {
         return texts.text(u"notice.staffDatabase");
     }
+    if (fileName == kLocalStorageFileName) {
+        return texts.text(u"notice.keptState").arg(fileName);
+    }
     return texts.text(u"notice.otherFile").arg(fileName);
 }
 }  // namespace
@@ -33,6 +37,12 @@ QString NoticeBanner::wording(const TextLookup& texts, const StoreNotice& notice
             return texts.text(u"notice.keptUnreadable").arg(notice.fileName, notice.keptName);
         case StoreNotice::Kind::CouldNotKeep:
             return texts.text(u"notice.couldNotKeep").arg(notice.fileName, notice.error);
+        case StoreNotice::Kind::TooLargeToSave:
+            return texts.text(u"notice.tooLargeToSave").arg(notice.fileName);
+        case StoreNotice::Kind::FinishIncomplete:
+            return texts.text(u"notice.finishIncomplete").arg(notice.fileName, notice.error);
+        case StoreNotice::Kind::StorageUnavailable:
+            return texts.text(u"notice.storageUnavailable").arg(notice.fileName, notice.error);
         case StoreNotice::Kind::ProjectorFailed:
             return texts.text(u"notice.projectorFailed").arg(notice.error);
     }

@@ -88,6 +88,12 @@ FinishGameDialog::FinishGameDialog(QWidget* anchor, const AppContext& context)
                 showFailure(m_context.texts->text(u"history.finishSaveFailed").arg(reason));
             }
         });
+        connect(finisher, &GameFinisher::incomplete, this, [this](const QString& reason) {
+            if (m_awaitingFinish) {
+                m_awaitingFinish = false;
+                showFailure(m_context.texts->text(u"history.finishIncomplete").arg(reason));
+            }
+        });
     }
     m_staffTicker.setInterval(kStaffRefreshMs);
     connect(&m_staffTicker, &QTimer::timeout, this, &FinishGameDialog::refreshStaff);

@@ -15,10 +15,10 @@ class QLabel;
 
 // The dialog that ends the tournament: the game's summary, a warning while the prizes are not finalised, the
 // places of the entries still in play, the staff on game, then Cancel and Finish and save. Finishing is the
-// finisher's job; the dialog starts it with the chosen places and waits: while the history is being written
-// nothing in it can be pressed, a failure is shown in red under the buttons (the running game is unchanged,
-// so the operator may try again), and success emits gameFinished(). Cancel, the cross, Escape and the
-// backdrop emit closeRequested() and change nothing.
+// finisher's job; the dialog starts it with the chosen places and waits: while the record files are being
+// written nothing in it can be pressed, a failure is shown in red under the buttons (the roster is
+// unchanged, so the operator may press again, which completes whatever is left), and success emits
+// gameFinished(). Cancel, the cross, Escape and the backdrop emit closeRequested() and change nothing.
 class FinishGameDialog final : public Modal {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ public:
     FinishGameDialog(QWidget* anchor, const AppContext& context);
 
     const PlaceAssignment& assignment() const { return m_assignment; }
-    // The finisher is writing the history: the dialog must stay open.
+    // The finisher is writing the record files: the dialog must stay open.
     bool isBusy() const;
 
     QLabel* summaryValue(SummaryFigure figure) const { return m_summaryValues[figure]; }
