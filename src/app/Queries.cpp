@@ -14,9 +14,11 @@
 #include "ui/players/PlayersStore.h"
 #include "ui/players/Registration.h"
 #include "ui/players/TotalOwed.h"
+#include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/Icm.h"
 #include "ui/prizes/PrizePool.h"
 #include "ui/projector/SnapshotBuilding.h"
+#include "ui/records/FinishChecklist.h"
 #include "ui/records/PlayerRatings.h"
 #include "ui/records/ReportFigures.h"
 #include "ui/records/ReportPeriod.h"
@@ -120,6 +122,10 @@ Result<Json> roster(QuerySources& sources, const Json&) {
     Json players = Json::array();
     for (const Player& player : kept.value().players.state().players) {
         Json entry = player.toJson();
+        // The record leaves it out when nobody was named; the answer names it for every player.
+        if (!player.eliminatedBy) {
+            entry["eliminatedBy"] = nullptr;
+        }
         entry["totalOwed"] = computeTotalOwed(player, config);
         players.push_back(std::move(entry));
     }
@@ -128,16 +134,33 @@ Result<Json> roster(QuerySources& sources, const Json&) {
     return Result<Json>::ok(Json{{"players", std::move(players)}, {"registrationClosed", closed}});
 }
 
+// What the finish dialog would warn about if the kept evening were finished now, with the places it opens
+// with.
+Result<Json> finishCheck(QuerySources& sources, const Json&) {
+    const Result<QuerySources::Kept> kept = sources.kept();
+    if (!kept) {
+        return Result<Json>::fail(kept.error());
+    }
+    const TournamentState& tournament = kept.value().tournament.state();
+    const Players& players = kept.value().players.state().players;
+    return Result<Json>::ok(
+        finishChecklistToJson(finishChecklist(tournament.config, players, tournament.payoutStructure,
+                                              tournament.payoutFinalization, initialAssignment(players))));
+}
+
 Result<Json> prizePool(QuerySources& sources, const Json&) {
     const Result<QuerySources::Kept> kept = sources.kept();
     if (!kept) {
         return Result<Json>::fail(kept.error());
     }
     const TournamentState& tournament = kept.value().tournament.state();
-    Json answer =
-        computePrizePool(tournament.config, kept.value().players.state().players, tournament.payoutStructure)
-            .toJson();
+    const PrizePoolSummary summary =
+        computePrizePool(tournament.config, kept.value().players.state().players, tournament.payoutStructure);
+    Json answer = summary.toJson();
     answer["payoutFinalization"] = tournament.payoutFinalization.toJson();
+    // What the prizes page and the clock screen point out when it is true.
+    answer["poolChangedAfterFinalization"] =
+        poolChangedSinceFinalization(summary, tournament.payoutFinalization);
     return Result<Json>::ok(std::move(answer));
 }
 
@@ -331,6 +354,7 @@ Result<Json> icm(QuerySources&, const Json& args) {
 
 const std::map<QString, QueryHandler>& allQueries() {
     static const std::map<QString, QueryHandler> queries{
+        {QStringLiteral("finish-check"), finishCheck},
         {QStringLiteral("icm"), icm},
         {QStringLiteral("leaderboard"), leaderboard},
         {QStringLiteral("player-stats"), playerStats},

@@ -88,7 +88,7 @@ TEST(QueryModeTest, AnswersDatabaseQuestionsFromTheFile) {
     const Outcome stats = query({"player-stats", R"({"id":"p1"})"});
     ASSERT_EQ(stats.exitCode, 0) << stats.err;
     EXPECT_EQ(stats.json(), Json::parse(R"({"stats":{"totalGames":2,"totalWinnings":1000,"totalSpent":600,
-        "netResult":400,"bestPlacement":1,"avgPlacement":2},"rating":10})"));
+        "netResult":400,"bestPlacement":1,"avgPlacement":2,"bountyEarnings":0},"rating":10})"));
 
     const Outcome board = query({"leaderboard"});
     ASSERT_EQ(board.exitCode, 0) << board.err;
@@ -132,6 +132,59 @@ TEST(QueryModeTest, RosterComesFromTheKeptStateWithWhatEachOwesAndTheRegistratio
     EXPECT_EQ(answer.at("players")[0].at("rebuys"), 1);
     EXPECT_EQ(answer.at("players")[0].at("totalOwed"), 350);
     EXPECT_EQ(answer.at("players")[1].at("totalOwed"), 200);
+}
+
+namespace {
+// The real program, as a nightly script or the floor manager's terminal would run it.
+Outcome runProgram(const QStringList& arguments) {
+    QProcess program;
+    program.start(QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock"), arguments);
+    if (!program.waitForFinished(60'000)) {
+        return {-1, {}, "the program did not end"};
+    }
+    return {program.exitCode(), program.readAllStandardOutput().toStdString(),
+            program.readAllStandardError().toStdString()};
+}
+}  // namespace
+
+TEST(QueryModeTest, TheRealProgramAnswersTheFinishChecklistAndWhoKnockedWhomOut) {
+    TempDataDir data;
+    FakeClock clock;
+    QString anna, boris, vira;
+    {
+        AppServices services(testServicesOptions(data, clock));
+        AppContext& context = services.context();
+        TournamentConfigPatch config;
+        config.buyIn = 100;
+        config.bountyEnabled = true;
+        config.bountyAmount = 20;
+        context.tournament->updateConfig(config);
+        anna = context.players->addPlayer(QStringLiteral("Анна"));
+        boris = context.players->addPlayer(QStringLiteral("Борис"));
+        vira = context.players->addPlayer(QStringLiteral("Віра"));
+        context.players->markPaid(anna, 100, PaymentMethod::Card);
+        context.players->markPaid(boris, 100, PaymentMethod::Cash);
+        context.players->eliminatePlayer(vira, anna, true);
+    }  // the storage is written when the services end
+
+    const Outcome roster = runProgram({"--query", "roster"});
+    ASSERT_EQ(roster.exitCode, 0) << roster.err;
+    const Json players = roster.json().at("players");
+    ASSERT_EQ(players.size(), 3u);
+    EXPECT_EQ(players[0].at("eliminatedBy"), nullptr);
+    EXPECT_EQ(players[0].at("bountyWins"), 1);
+    EXPECT_EQ(players[2].at("eliminatedBy"), anna.toStdString());
+
+    const Outcome check = runProgram({"--query", "finish-check"});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(check.json(), Json::parse(QStringLiteral(R"({"warnings":[
+        {"kind":"moneyOwed","amount":100,"players":[{"id":"%1","name":"Віра","amount":100}]},
+        {"kind":"bountiesUnawarded","amount":40,"bounties":2,"players":[]},
+        {"kind":"payoutsNotFinalized","amount":0,"players":[]},
+        {"kind":"playersWithoutPlace","amount":0,"players":[
+            {"id":"%2","name":"Анна","amount":0},{"id":"%3","name":"Борис","amount":0}]}]})")
+                                            .arg(vira, anna, boris)
+                                            .toStdString()));
 }
 
 TEST(QueryModeTest, NeverWritesAnythingNotEvenTheDataFolder) {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 #include <QTest>
-#include <limits>
+#include <optional>
 
 #include "src/app/AppServices.h"
 #include "support/FakeClock.h"
@@ -10,34 +10,37 @@
 #include "support/TestServices.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/TournamentStore.h"
-#include "ui/core/views/ActionMessage.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/setup/CashSettingsInput.h"
 #include "ui/setup/views/CashSettingsForm.h"
 
 namespace {
 
-TEST(CashFieldEdit, ReadsWholeNumbersAndKeepsBreaksFromGoingNegative) {
+TEST(CashFieldEdit, ReadsWholeNumbersAndRefusesWhatAFieldCannotHold) {
     const struct {
         CashField field;
         const char* text;
-        double stored;
-        bool refused;
+        std::optional<double> stored;  // none: refused, nothing changes
     } cases[] = {
-        {CashField::SmallBlind, "25", 25, false},
-        {CashField::BigBlind, "12abc", 12, false},
-        {CashField::MinBuyIn, "7.9", 7, false},
-        {CashField::Rake, "", 0, false},
-        {CashField::Rake, "abc", 0, false},
-        {CashField::SmallBlind, "-5", -5, false},  // money is not checked: the form takes what is typed
-        {CashField::BreakInterval, "-30", 0, true},
-        {CashField::BreakDuration, "-1", 0, true},
-        {CashField::BreakDuration, "-", 0, false},  // nothing typed yet but the sign
-        {CashField::BreakInterval, "99999999999", std::numeric_limits<int>::max(), false},
+        {CashField::SmallBlind, "25", 25},
+        {CashField::BigBlind, "12abc", 12},
+        {CashField::MinBuyIn, "7.9", 7},
+        {CashField::Rake, "", 0},
+        {CashField::Rake, "abc", 0},
+        {CashField::SmallBlind, "-5", std::nullopt},
+        {CashField::Rake, "101", std::nullopt},
+        {CashField::BreakInterval, "-30", std::nullopt},
+        {CashField::BreakDuration, "-1", std::nullopt},
+        {CashField::BreakDuration, "-", std::nullopt},  // only the sign yet: a negative number begins
+        {CashField::BreakInterval, "99999999999", std::nullopt},
     };
     for (const auto& c : cases) {
         const CashFieldEdit edit = cashFieldEdit(c.field, QString::fromLatin1(c.text));
-        EXPECT_EQ(cashFieldValue(edit.patch.appliedTo(CashConfig{}), c.field), c.stored) << c.text;
-        EXPECT_EQ(edit.negativeStoredAsZero, c.refused) << c.text;
+        EXPECT_EQ(edit.patch.has_value(), c.stored.has_value()) << c.text;
+        EXPECT_EQ(edit.typed.isRefused(), !c.stored.has_value()) << c.text;
+        if (edit.patch && c.stored) {
+            EXPECT_EQ(cashFieldValue(edit.patch->appliedTo(CashConfig{}), c.field), *c.stored) << c.text;
+        }
     }
 }
 
@@ -95,26 +98,26 @@ TEST_F(CashFormTest, EachKeystrokeIsStored) {
     EXPECT_EQ(config().breakIntervalMin, 90);
     typeInto(CashField::Rake, QStringLiteral("5"));
     EXPECT_EQ(config().rake, 5);
-    EXPECT_TRUE(form->message()->isHidden());
+    EXPECT_TRUE(form->refusal(CashField::Rake)->isHidden());
 }
 
-TEST_F(CashFormTest, NegativeBreakIsStoredAsZeroAndSaysSo) {
+TEST_F(CashFormTest, NegativeBreakIsRefusedAndTheFieldSaysSo) {
     for (const CashField field : {CashField::BreakInterval, CashField::BreakDuration}) {
+        const double before = cashFieldValue(config(), field);
         typeInto(field, QStringLiteral("-30"));
-        EXPECT_EQ(cashFieldValue(config(), field), 0);
+        EXPECT_EQ(cashFieldValue(config(), field), before) << "nothing is stored";
         EXPECT_EQ(form->field(field)->text(), QStringLiteral("-30"))
             << "the typing is not rewritten under the hand";
-        EXPECT_FALSE(form->message()->isHidden());
-        EXPECT_EQ(form->message()->text(),
-                  QStringLiteral("Перерыв не может быть отрицательным: сохранено 0"));
+        EXPECT_FALSE(form->refusal(field)->isHidden());
+        EXPECT_EQ(form->refusal(field)->text(), QStringLiteral("Не может быть отрицательным"));
         form->field(CashField::SmallBlind)->setFocus();
-        EXPECT_EQ(form->field(field)->text(), QStringLiteral("0"))
-            << "leaving the field shows what was stored";
-        EXPECT_FALSE(form->message()->isHidden()) << "the notice stays until the next edit";
+        EXPECT_EQ(form->field(field)->text(), QString::number(before))
+            << "leaving the field shows what is kept";
+        EXPECT_FALSE(form->refusal(field)->isHidden()) << "the reason stays until the next edit";
     }
     typeInto(CashField::BreakDuration, QStringLiteral("10"));
     EXPECT_EQ(config().breakDurationMin, 10);
-    EXPECT_TRUE(form->message()->isHidden()) << "the next accepted edit clears the notice";
+    EXPECT_TRUE(form->refusal(CashField::BreakDuration)->isHidden()) << "the next accepted edit clears it";
 }
 
 }  // namespace

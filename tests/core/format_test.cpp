@@ -93,6 +93,29 @@ TEST(FormatPlainMoney, FollowsTheGivenLocaleWithTheMinusInFront) {
     EXPECT_EQ(formatLocaleNumber(1234567, in), in.toString(1234567));
 }
 
+TEST(FormatPlainNumber, ScriptTextWithoutEverAnExponent) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {25, "25"},
+        {2.5, "2.5"},
+        {0.1, "0.1"},
+        {-1500, "-1500"},
+        {1e12, "1000000000000"},
+        {1e21, "1000000000000000000000"},
+        {-1e21, "-1000000000000000000000"},
+        {9223372036854775807.0, "9223372036854775808"},
+        {1e-7, "0.0000001"},
+        {1e-20, "0"},
+        {-1e-20, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatPlainNumber(c.value), c.text) << c.value;
+    }
+    EXPECT_EQ(formatPlainNumber(std::numeric_limits<double>::quiet_NaN()), "NaN");
+}
+
 TEST(StructureSummary, CountsBlindLevelsRoundsMinutesAndNamesTheRange) {
     const StructureSummary defaults = structureSummary(defaultStructure());
     EXPECT_EQ(defaults.levelCount, 17);

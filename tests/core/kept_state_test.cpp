@@ -14,8 +14,12 @@
 #include "ui/core/Json.h"
 #include "ui/core/KeptState.h"
 #include "ui/core/KeptStores.h"
+#include "ui/core/AmountCheck.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/players/TotalOwed.h"
+#include "ui/prizes/PrizePool.h"
+#include "ui/projector/SnapshotBuilding.h"
 
 namespace {
 
@@ -384,6 +388,42 @@ TEST_F(KeptGameStores, TournamentComesBackWholeExceptTheBackgroundImage) {
     TournamentState expected = before;
     expected.config.backgroundImage.clear();
     EXPECT_EQ(restarted.state(), expected);
+}
+
+TEST_F(KeptGameStores, OutOfRangeValuesOfAnOlderVersionAreComputedInRangeAndWrittenBackAsTheyWere) {
+    // Written by a version whose forms took anything: a negative buy-in and guarantee, a 150 % share and a
+    // stack beyond any chip count.
+    store(kTournamentStorageKey,
+          R"({"levels":[{"id":"a","type":"blind","smallBlind":25,"bigBlind":50,"ante":0,"duration":900}],)"
+          R"("config":{"name":"Старый","buyIn":-500,"rebuyAmount":200,"addonAmount":200,"clubPercent":150,)"
+          R"("guarantee":-1,"startingChips":1e20,"rebuyTypes":[]}})");
+    TournamentStore tournament(clock);
+    bindTournamentStore(tournament, storage);
+    const TournamentConfig& config = tournament.state().config;
+    EXPECT_EQ(config.buyIn, -500) << "the record holds what the file holds";
+    EXPECT_EQ(config.clubPercent, 150);
+
+    Players players(4);
+    players[0].rebuys = 2;
+    const PrizePoolSummary pool = computePrizePool(config, players, tournament.state().payoutStructure);
+    EXPECT_EQ(pool.grossPool, 400) << "the buy-in counts as 0, not -2000";
+    EXPECT_EQ(pool.clubFee, 400) << "the share counts as 100 %";
+    EXPECT_EQ(pool.netPool, 0);
+    EXPECT_EQ(pool.mainPool, 0);
+    EXPECT_EQ(pool.guarantee, 0);
+    EXPECT_EQ(pool.overlay, 0);
+    EXPECT_EQ(computeTotalOwed(players[0], config), 400);
+    EXPECT_EQ(chipsInPlay(players, config), 6 * kLargestAmount) << "each stack at the largest chip count";
+
+    TournamentConfigPatch rename;
+    rename.name = QStringLiteral("Новый");
+    tournament.updateConfig(rename);
+    const Json written = stored(kTournamentStorageKey).at("config");
+    EXPECT_EQ(written.at("name"), "Новый");
+    EXPECT_EQ(written.at("buyIn"), -500) << "not edited: written back as it was";
+    EXPECT_EQ(written.at("clubPercent"), 150);
+    EXPECT_EQ(written.at("guarantee"), -1);
+    EXPECT_EQ(written.at("startingChips"), 1e20);
 }
 
 TEST_F(KeptGameStores, ClockComesBackPausedOnItsEntry) {

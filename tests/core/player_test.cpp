@@ -32,14 +32,17 @@ TEST(PlayerJson, FullRoundTripKeepsOrderNullsAndUnknownMembers) {
         R"({"id":"p1","name":"Олег","dbPlayerId":"db-7","rebuys":2,"addons":1,"bountyWins":3,"paidAmount":850,)"
         R"("isEliminated":true,"eliminatedAt":1700000000000,"finishPosition":4,"paymentMethod":"card",)"
         R"("bonusChips":-500,"extras":[{"category":"drinks","amount":2.5},{"category":"hookah","amount":300}],)"
-        R"("comment":"стол 2","rebuyEntries":[{"rebuyTypeId":"addon_a1","price":150,"chips":10000}],"seat":5})";
+        R"("comment":"стол 2","rebuyEntries":[{"rebuyTypeId":"addon_a1","price":150,"chips":10000}],)"
+        R"("eliminatedBy":"p9","seat":5})";
     EXPECT_EQ(toJsonText(Player::fromJson(parsed(text)).toJson()), text);
 
     const char* fresh =
         R"({"id":"p2","name":"Игрок 2","dbPlayerId":null,"rebuys":0,"addons":0,"bountyWins":0,"paidAmount":0,)"
         R"("isEliminated":false,"eliminatedAt":null,"finishPosition":null,"paymentMethod":"none","bonusChips":0,)"
         R"("extras":[],"comment":"","rebuyEntries":[]})";
-    EXPECT_EQ(toJsonText(Player::fromJson(parsed(fresh)).toJson()), fresh);
+    EXPECT_EQ(toJsonText(Player::fromJson(parsed(fresh)).toJson()), fresh)
+        << "a player nobody knocked out is written as before";
+    EXPECT_EQ(Player::fromJson(parsed(text)).eliminatedBy, QStringLiteral("p9"));
 }
 
 TEST(PlayerJson, OlderStoredPlayerGetsEmptyExtrasEntriesCommentAndBonus) {

@@ -34,13 +34,15 @@ const struct {
      "defaultName "
      "namePlaceholder quickAdd bulkAdd clearAll noPlayers noPlayersHint bulkDialogTitle bulkDialogHint "
      "playerCount addN quickNamePlaceholder addBounty cash card bonusChips bonusChipsHint extra drinks food "
-     "hookah extraTotal"},
+     "hookah extraTotal knockedOutBy knockoutTitle knockoutFilter knockoutNobody linkedToDatabase "
+     "nameMatchTitle nameMatchNew"},
     {"prizes",
      "buyIn rebuy addon totalPrizePool payoutStructure place percent players totalRebuys totalAddons "
      "bountyPool mainPool places startingChips lateReg clubPercent clubFee netPool suggestedAmount "
      "finalAmount "
      "finalize finalized editPayouts remainder prizePool addonsAvailable regClosed guarantee overlay "
-     "guaranteeMet"},
+     "guaranteeMet payoutsExceedPool payoutsShortOfPool confirmMismatchTitle payoutsTotal finalizeAnyway "
+     "poolChangedAfterFinalize"},
     {"settings",
      "accent sound soundEnabled volume levelChange warning60 warning30 soundPreset presetChime presetBell "
      "presetHorn presetDrum presetDing presetCustom uploadSound preview voice voiceEnabled announceLevels "
@@ -55,26 +57,26 @@ const struct {
      "allPaid unpaidAmount cash card totalCash totalCard notes notesPlaceholder deleteSession deleteConfirm "
      "noSessions exportExcel exportDone exportFailed back financialSummary grossPool clubFee netPool bountyPool mainPool payoutTable "
      "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons finishSaving finishSaveFailed finishIncomplete "
-     "finishNotReady notEnoughPlaces"},
+     "finishNotReady notEnoughPlaces checkTitle checkOwed checkBounties checkAwardRest checkAwardNeedsWinner "
+     "checkRemainder checkWithoutPlace addToDatabase addToDatabaseHint"},
     {"gameMode", "tournament cash"},
     {"cash",
-     "minBuyIn rake sessionTime breakInterval breakDuration settings nextBreakIn breakNow "
-     "negativeBreakStoredAsZero"},
+     "minBuyIn rake sessionTime breakInterval breakDuration settings nextBreakIn breakNow"},
     {"error", "title reload"},
     {"rebuyTypes", "title addType name price chips"},
     {"database",
      "title addPlayer editPlayer deletePlayer deleteConfirm name nickname phone notes search noPlayers "
      "noPlayersHint totalGames totalWinnings totalSpent netResult bestPlace avgPlace gameHistory noHistory "
-     "selectFromDb rating ratingPoints leaderboard adjustRating noRating"},
+     "selectFromDb rating ratingPoints leaderboard adjustRating noRating includingBounties"},
     {"staff",
      "title addStaff editStaff deleteStaff deleteConfirm name role manager admin dealer phone hourlyRate "
      "dailyRate notes search noStaff noStaffHint activeShifts startShift endShift endShiftDialog "
      "shiftHistory "
      "noShifts totalShifts totalHours totalEarned lastShift onShift paymentType hourly daily hoursWorked "
-     "autoFromTimer manualInput calculatedPay staffOnGame negativeHours negativeRate stillLoading"},
+     "autoFromTimer manualInput calculatedPay staffOnGame stillLoading"},
     {"common", "save cancel delete close all amount comment nothingFound replace"},
     {"icm", "hint prizePool prizePlaces totalChips distributed clubRemainder"},
-    {"reports", "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit trendClubFee trendUnavailable months"},
+    {"reports", "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit trendClubFee trendUnavailable months profitCaption"},
     {"ui",
      "fileTooLarge fileReadError autoCloseShiftsOnFinish totalSalary rebuy addon rebuyDefaultName "
      "typeHeader"},
@@ -87,6 +89,7 @@ const struct {
      "exportError templateError.notSaved templateError.tooLarge templateError.invalidName"},
     {"notice", "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile "
      "tooLargeToSave finishIncomplete storageUnavailable keptState projectorFailed"},
+    {"input", "negative tooLarge percentRange aboveZero"},
 };
 
 QStringList expectedKeys() {
@@ -103,17 +106,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 371);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 371)
+    ASSERT_EQ(expected.size(), 396);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 396)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 371u);
+        EXPECT_EQ(dictionary->size(), 396u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 371u);
+        EXPECT_EQ(reachable, 396u);
     }
 }
 

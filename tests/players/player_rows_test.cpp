@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "support/PlayersPageFixture.h"
 #include "ui/core/views/Button.h"
+#include "ui/players/views/PickerPopup.h"
 #include "ui/players/views/RebuyTypeMenu.h"
 #include "ui/players/views/RowEditors.h"
 
@@ -195,8 +197,11 @@ TEST_F(PlayerRowsTest, RowsShowPaymentBadgesAndPlaces) {
     click(button(ids[0], RowAction::Bounty));
     EXPECT_EQ(row(ids[0])->bountyBadge()->text(), QStringLiteral("B 1"));
 
+    // Each asks who knocked the player out; Enter alone answers nobody.
     click(button(ids[1], RowAction::Eliminate));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     click(button(ids[0], RowAction::Eliminate));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(page->remainingLabel()->text(), QStringLiteral("1"));
     EXPECT_EQ(page->rosterList()->dividerLabel()->text(), QStringLiteral("Выбыл (2)"));
     const QList<PlayerRow*> rows = page->rosterList()->builtRows();
@@ -271,6 +276,8 @@ TEST_F(PlayerRowsTest, SpaceOrEnterPressesTheFocusedButtonOnce) {
     QPushButton* eliminate = button(ids[1], RowAction::Eliminate);
     eliminate->setFocus(Qt::TabFocusReason);
     QTest::keyClick(eliminate, Qt::Key_Space);
+    EXPECT_FALSE(playerAt(1).isEliminated) << "first the question who knocked the player out";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // nobody
     EXPECT_TRUE(playerAt(1).isEliminated);
     // The player's row moved under the divider; a second press must not hit whoever took its place.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -282,6 +289,58 @@ TEST_F(PlayerRowsTest, SpaceOrEnterPressesTheFocusedButtonOnce) {
     EXPECT_TRUE(playerAt(0).isEliminated);
     EXPECT_EQ(page->remainingLabel()->text(), QStringLiteral("0"));
     EXPECT_EQ(players().state().players.size(), 2u) << "the same key pressed nothing else";
+}
+
+TEST_F(PlayerRowsTest, EliminatingAsksWhoKnockedThePlayerOutAndRestoringGivesTheBountyBack) {
+    TournamentConfigPatch bounty;
+    bounty.bountyEnabled = true;
+    tournament().updateConfig(bounty);
+    const QStringList ids = seedPlayers(3);
+
+    click(button(ids[0], RowAction::Eliminate));
+    auto* picker = openPopup<PickerPopup>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->shownKeys(), (QStringList{QString(), ids[1], ids[2]}))
+        << "nobody, then the others in play";
+    EXPECT_TRUE(picker->filterField()->hasFocus());
+    type(picker->filterField(), QStringLiteral("p3"));
+    EXPECT_EQ(picker->shownKeys(), QStringList{ids[2]}) << "typing narrows to the names that hold it";
+    QTest::keyClick(picker->filterField(), Qt::Key_Return);
+    EXPECT_EQ(page->openPopup(), nullptr);
+    EXPECT_TRUE(playerAt(0).isEliminated);
+    EXPECT_EQ(playerAt(0).eliminatedBy, ids[2]);
+    EXPECT_EQ(playerAt(2).bountyWins, 1) << "the bounty goes to the knocker at once";
+    EXPECT_EQ(row(ids[2])->bountyBadge()->text(), QStringLiteral("B 1"));
+    ASSERT_TRUE(row(ids[0])->knockedOutLine()->isVisible());
+    EXPECT_EQ(row(ids[0])->knockedOutLine()->text(), QStringLiteral("Выбил: P3"));
+
+    // Escape, or a press elsewhere, leaves the player in the game.
+    click(button(ids[1], RowAction::Eliminate));
+    ASSERT_NE(openPopup<PickerPopup>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(page->openPopup(), nullptr);
+    click(button(ids[1], RowAction::Eliminate));
+    pressOutside();
+    EXPECT_FALSE(playerAt(1).isEliminated);
+
+    // The mouse picks a line too; Down moves from "nobody" to the first player.
+    click(button(ids[1], RowAction::Eliminate));
+    picker = openPopup<PickerPopup>();
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClick(picker->filterField(), Qt::Key_Down);
+    EXPECT_EQ(picker->currentKey(), ids[2]);
+    QListView* lines = picker->listView();
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                      lines->visualRect(lines->model()->index(0, 0)).center());
+    EXPECT_TRUE(playerAt(1).isEliminated);
+    EXPECT_FALSE(playerAt(1).eliminatedBy) << "the first line is nobody";
+    EXPECT_TRUE(row(ids[1])->knockedOutLine()->isHidden());
+    EXPECT_EQ(playerAt(2).bountyWins, 1);
+
+    click(button(ids[0], RowAction::Restore));
+    EXPECT_FALSE(playerAt(0).isEliminated);
+    EXPECT_FALSE(playerAt(0).eliminatedBy);
+    EXPECT_EQ(playerAt(2).bountyWins, 0) << "the knock-out is undone, and its bounty with it";
 }
 
 }  // namespace

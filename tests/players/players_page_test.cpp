@@ -12,6 +12,7 @@
 #include "ui/core/SettingsStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/players/views/BulkAddDialog.h"
+#include "ui/players/views/PickerPopup.h"
 #include "ui/players/views/RebuyTypeMenu.h"
 #include "ui/players/views/SuggestionList.h"
 
@@ -34,12 +35,12 @@ TEST_F(PlayersPageTest, EnterAddsTheTrimmedNameUnlinkedAndKeepsTheFieldReady) {
     EXPECT_TRUE(players().state().players.empty());
 
     nameField()->clear();
-    type(nameField(), QStringLiteral("  Анна  "));  // also a database player's name
+    type(nameField(), QStringLiteral("  Олег  "));  // nobody of the database
     EXPECT_TRUE(page->nameEntry()->addButton()->isEnabled());
     QTest::keyClick(nameField(), Qt::Key_Return);
     ASSERT_EQ(players().state().players.size(), 1u);
-    EXPECT_EQ(playerAt(0).name, QStringLiteral("Анна"));
-    EXPECT_FALSE(playerAt(0).dbPlayerId) << "typing a name never links it to the database";
+    EXPECT_EQ(playerAt(0).name, QStringLiteral("Олег"));
+    EXPECT_FALSE(playerAt(0).dbPlayerId) << "a name the database does not know is a new player";
     EXPECT_TRUE(nameField()->text().isEmpty());
     EXPECT_TRUE(nameField()->hasFocus());
     EXPECT_FALSE(page->nameEntry()->suggestionsShown());
@@ -243,6 +244,65 @@ TEST_F(PlayersPageTest, AThousandPlayersBuildOnlyTheRowsInView) {
 
     players().addRebuy(QStringLiteral("p1"));
     EXPECT_LT(list->rowWidgetCount(), 30);
+}
+
+TEST_F(PlayersPageTest, ATypedNameOfTheDatabaseLinksAndSeveralOfThatNameAreAskedAbout) {
+    dbHost.reply(QStringLiteral("save_player_database"), Result<Json>::ok(nullptr));
+    const QString secondAnna = database->addDbPlayer(QStringLiteral("анна"), QStringLiteral("Annie")).id;
+    FakeHostCommands::settle();
+
+    // One of that name: linked at once, under the database's spelling, with the link badge.
+    type(nameField(), QStringLiteral("  андрей "));
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    ASSERT_EQ(players().state().players.size(), 1u);
+    EXPECT_EQ(playerAt(0).dbPlayerId, QStringLiteral("d1"));
+    EXPECT_EQ(playerAt(0).name, QStringLiteral("Андрей"));
+    EXPECT_TRUE(nameField()->text().isEmpty());
+    QApplication::processEvents();
+    EXPECT_TRUE(row(playerAt(0).id)->linkBadge()->isVisible());
+
+    // Two of that name: the operator says which, from the keyboard.
+    type(nameField(), QStringLiteral("АННА"));
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    PickerPopup* chooser = page->nameEntry()->nameChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->shownKeys(), (QStringList{"d2", secondAnna, QString()}))
+        << "the last line: somebody new";
+    EXPECT_EQ(players().state().players.size(), 1u) << "nothing added before the answer";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(players().state().players.size(), 2u);
+    EXPECT_EQ(playerAt(1).dbPlayerId, secondAnna);
+    EXPECT_EQ(page->nameEntry()->nameChooser(), nullptr);
+    EXPECT_TRUE(nameField()->hasFocus());
+
+    // The other Анна is the only one left off the roster: no question now.
+    type(nameField(), QStringLiteral("анна"));
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    ASSERT_EQ(players().state().players.size(), 3u);
+    EXPECT_EQ(playerAt(2).dbPlayerId, QStringLiteral("d2"));
+
+    // With a third, "somebody new" adds the name as typed, unlinked; Escape adds nothing and keeps the text.
+    database->addDbPlayer(QStringLiteral("Анна"));
+    database->addDbPlayer(QStringLiteral("Анна"));
+    FakeHostCommands::settle();
+    type(nameField(), QStringLiteral("Анна"));
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    ASSERT_NE(page->nameEntry()->nameChooser(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(page->nameEntry()->nameChooser(), nullptr);
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Анна"));
+    EXPECT_EQ(players().state().players.size(), 3u);
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    chooser = page->nameEntry()->nameChooser();
+    ASSERT_NE(chooser, nullptr);
+    QListView* lines = chooser->listView();
+    const QModelIndex last = lines->model()->index(lines->model()->rowCount() - 1, 0);
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(last).center());
+    ASSERT_EQ(players().state().players.size(), 4u);
+    EXPECT_EQ(playerAt(3).name, QStringLiteral("Анна"));
+    EXPECT_FALSE(playerAt(3).dbPlayerId);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
+#include <optional>
 
+#include "ui/players/Knockouts.h"
+#include "ui/players/NameMatch.h"
 #include "ui/players/NewPlayerNames.h"
 #include "ui/players/PlayerSuggestions.h"
 #include "ui/players/RosterView.h"
@@ -198,23 +202,26 @@ TEST(NewPlayerNames, NumbersRunOnFromTheRosterLength) {
     EXPECT_TRUE(bulkAddNames(base, 4, 0).isEmpty());
 }
 
-TEST(NewPlayerNames, BulkCountIsRaisedToOneAndHeldBelowTheLimit) {
+TEST(NewPlayerNames, BulkCountIsRaisedToOneAndRefusedBeyondTheLimit) {
     const struct {
         const char* typed;
-        int count;
+        std::optional<int> count;  // none: refused, the count stays
     } cases[] = {{"", 1},
                  {"abc", 1},
                  {"0", 1},
-                 {"-5", 1},
+                 {"-5", std::nullopt},
                  {"7", 7},
                  {"12abc", 12},
                  {"250", 250},
                  {" 3", 3},
+                 {"1e6", 1},
                  {"1000", kBulkCountLimit},
-                 {"99999999999999", kBulkCountLimit}};
+                 {"1001", std::nullopt},
+                 {"99999999999999", std::nullopt}};
     for (const auto& c : cases) {
         EXPECT_EQ(bulkCountFromText(QString::fromLatin1(c.typed)), c.count) << c.typed;
     }
+    EXPECT_EQ(checkBulkCount(u"1001").largest, kBulkCountLimit) << "the refusal names the bulk add's own bound";
     EXPECT_EQ(bulkCountStepped(5, 1), 6);
     EXPECT_EQ(bulkCountStepped(100, 1), 100);
     EXPECT_EQ(bulkCountStepped(1, -1), 1);
@@ -255,6 +262,188 @@ TEST(PlayerSuggestions, TheDropDownNeedsTextEngagementOpenRegistrationAndResults
     }
     EXPECT_EQ(suggestionInitial(QStringLiteral("иван")), QStringLiteral("И"));
     EXPECT_EQ(suggestionInitial(QString()), QString());
+}
+
+// A roster of four in play for the knock-out rules: a, b, c, d; b already holds one bounty.
+Players knockoutTable() {
+    Players players = {player(QStringLiteral("a")), player(QStringLiteral("b")), player(QStringLiteral("c")),
+                       player(QStringLiteral("d"))};
+    players[1].bountyWins = 1;
+    return players;
+}
+
+int bountiesOf(const Players& players, const char* id) {
+    for (const Player& p : players) {
+        if (p.id == QLatin1String(id)) {
+            return p.bountyWins;
+        }
+    }
+    return -1;
+}
+
+TEST(Knockouts, TheKnockerIsRecordedAndCollectsTheBountyOnlyWhileBountiesAreOn) {
+    const struct {
+        const char* what;
+        std::optional<QString> knocker;
+        bool bountiesOn;
+        std::optional<QString> recorded;
+        int knockerBounties;  // of b afterwards
+    } cases[] = {
+        {"b with bounties", QStringLiteral("b"), true, QStringLiteral("b"), 2},
+        {"b without bounties", QStringLiteral("b"), false, QStringLiteral("b"), 1},
+        {"nobody named", std::nullopt, true, std::nullopt, 1},
+        {"the player itself", QStringLiteral("a"), true, std::nullopt, 1},
+        {"not on the roster", QStringLiteral("zz"), true, std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Players after =
+            rosterAfterKnockout(knockoutTable(), QStringLiteral("a"), c.knocker, c.bountiesOn, 500);
+        EXPECT_TRUE(after[0].isEliminated);
+        EXPECT_EQ(after[0].finishPosition, 4);
+        EXPECT_EQ(after[0].eliminatedAt, 500);
+        EXPECT_EQ(after[0].eliminatedBy, c.recorded);
+        EXPECT_EQ(bountiesOf(after, "b"), c.knockerBounties);
+        EXPECT_EQ(bountiesOf(after, "a") + bountiesOf(after, "c") + bountiesOf(after, "d"), 0);
+    }
+
+    // A knocker already out counts as nobody named: an eliminated player cannot knock anyone out.
+    Players players = rosterAfterKnockout(knockoutTable(), QStringLiteral("c"), std::nullopt, true, 100);
+    players = rosterAfterKnockout(players, QStringLiteral("a"), QStringLiteral("c"), true, 200);
+    EXPECT_FALSE(players[0].eliminatedBy);
+    EXPECT_EQ(bountiesOf(players, "c"), 0);
+    // Out already: a second knock-out changes nothing, not even the knocker's bounties.
+    EXPECT_EQ(rosterAfterKnockout(players, QStringLiteral("a"), QStringLiteral("b"), true, 300), players);
+}
+
+TEST(Knockouts, RestoringTakesTheBountyBackFromTheKnockerWhereverTheKnockerIsNow) {
+    const struct {
+        const char* what;
+        bool bountiesOn;
+        // What happens to the knocker (b) between the knock-out of a and a's return.
+        std::function<Players(Players)> meanwhile;
+        int knockerBountiesAfterRestore;
+    } cases[] = {
+        {"knocker still in", true, [](Players p) { return p; }, 1},
+        {"knocker knocked out since", true,
+         [](Players p) {
+             return rosterAfterKnockout(p, QStringLiteral("b"), QStringLiteral("c"), true, 600);
+         },
+         1},
+        {"knocker out and back since", true,
+         [](Players p) {
+             p = rosterAfterKnockout(p, QStringLiteral("b"), std::nullopt, true, 600);
+             return rosterAfterRestore(p, QStringLiteral("b"), true);
+         },
+         1},
+        {"knocker's bounties cleared by hand", true,
+         [](Players p) {
+             p[1].bountyWins = 0;
+             return p;
+         },
+         0},
+        {"bounties off", false, [](Players p) { return p; }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Players players =
+            rosterAfterKnockout(knockoutTable(), QStringLiteral("a"), QStringLiteral("b"), c.bountiesOn, 500);
+        players = c.meanwhile(players);
+        players = rosterAfterRestore(players, QStringLiteral("a"), c.bountiesOn);
+        EXPECT_FALSE(players[0].isEliminated);
+        EXPECT_FALSE(players[0].finishPosition);
+        EXPECT_FALSE(players[0].eliminatedAt);
+        EXPECT_FALSE(players[0].eliminatedBy);
+        EXPECT_EQ(bountiesOf(players, "b"), c.knockerBountiesAfterRestore);
+    }
+
+    // A knocker who has left the roster takes nothing back, and a restored player's place is not refilled.
+    Players players =
+        rosterAfterKnockout(knockoutTable(), QStringLiteral("a"), QStringLiteral("b"), true, 500);
+    players.erase(players.begin() + 1);
+    EXPECT_EQ(knockerName(players[0], players), QString());
+    players = rosterAfterRestore(players, QStringLiteral("a"), true);
+    EXPECT_FALSE(players[0].isEliminated);
+}
+
+TEST(Knockouts, ThePickerOffersEveryOtherPlayerStillInAndTheRowNamesTheKnocker) {
+    Players players = knockoutTable();
+    players = rosterAfterKnockout(players, QStringLiteral("d"), QStringLiteral("b"), true, 100);
+    QStringList offered;
+    for (const Player* candidate : knockoutCandidates(players, QStringLiteral("a"))) {
+        offered << candidate->id;
+    }
+    EXPECT_EQ(offered, (QStringList{"b", "c"}));
+    EXPECT_EQ(knockerName(players[3], players), QStringLiteral("Name b"));
+
+    players[2].dbPlayerId = QStringLiteral("db-c");
+    const RosterView view = buildRosterView(players, TournamentConfig{}, false);
+    EXPECT_TRUE(std::get<PlayerRowModel>(view.items[2]).linkedToDatabase);
+    EXPECT_FALSE(std::get<PlayerRowModel>(view.items[1]).linkedToDatabase);
+    const auto& out = std::get<PlayerRowModel>(view.items.back());
+    EXPECT_EQ(out.id, QStringLiteral("d"));
+    EXPECT_EQ(out.knockedOutBy, QStringLiteral("Name b"));
+    EXPECT_TRUE(out.hasSecondLine());
+    EXPECT_TRUE(std::get<PlayerRowModel>(view.items.front()).knockedOutBy.isEmpty());
+}
+
+TEST(NameMatch, NamesCompareIgnoringCaseBlanksAndYo) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"Иван Петров", "иван петров", true},
+        {"  Иван   Петров ", "Иван Петров", true},
+        {"Пётр", "Петр", true},
+        {"СЕМЁН", "семен", true},
+        {"Иван\tПетров", "Иван Петров", true},
+        {"Иван Петров", "ИванПетров", false},
+        {"Иван", "Иванна", false},
+        {"Олена", "Олена ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(
+            normalizedPersonName(QString::fromUtf8(c.a)) == normalizedPersonName(QString::fromUtf8(c.b)),
+            c.same);
+    }
+    EXPECT_TRUE(nameContainsTyped(QStringLiteral("Пётр Сидоренко"), QStringLiteral("петр с")));
+    EXPECT_TRUE(nameContainsTyped(QStringLiteral("Пётр"), QStringLiteral("  ")));
+}
+
+TEST(NameMatch, ATypedNameLinksOnlyWhenExactlyOneDatabasePlayerBearsIt) {
+    const auto dbPlayer = [](const char* id, const char* name) {
+        DbPlayer p;
+        p.id = QString::fromLatin1(id);
+        p.name = QString::fromUtf8(name);
+        return p;
+    };
+    const std::vector<DbPlayer> database = {dbPlayer("d1", "Иван Петров"), dbPlayer("d2", "Анна"),
+                                            dbPlayer("d3", "анна"), dbPlayer("d4", "Семён Ткач"),
+                                            dbPlayer("d5", "Ольга")};
+    Players roster = {player(QStringLiteral("r1"))};
+    roster[0].dbPlayerId = QStringLiteral("d5");
+    const struct {
+        const char* typed;
+        QStringList matches;
+    } cases[] = {
+        {"иван  петров", {"d1"}},
+        {"СЕМЕН ТКАЧ", {"d4"}},
+        {"Анна", {"d2", "d3"}},
+        {"Иван", {}},   // a part of a name is not the name
+        {"Ольга", {}},  // on the roster already: a second Ольга is someone else
+        {"   ", {}},
+        {"Борис", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList ids;
+        for (const DbPlayer& found : databasePlayersNamed(QString::fromUtf8(c.typed), database, roster)) {
+            ids << found.id;
+        }
+        EXPECT_EQ(ids, c.matches);
+    }
 }
 
 }  // namespace

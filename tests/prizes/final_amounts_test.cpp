@@ -62,15 +62,19 @@ TEST(FinalAmountsTest, TypedTextIsReadAsAWholeNumber) {
         const char16_t* typed;
         double stored;
         bool unreadable;  // marked in the input: it counts as 0 although something was typed
+        bool refused;     // the row keeps its amount (300, the suggestion)
     } cases[] = {
-        {u"750", 750, false}, {u"12abc", 12, false}, {u"7.9", 7, false},   {u"-40", -40, false},
-        {u"", 0, false},      {u"abc", 0, true},     {u"  25", 25, false}, {u" ", 0, false},
+        {u"750", 750, false, false},   {u"12abc", 12, false, false},         {u"7.9", 7, false, false},
+        {u"-40", 300, false, true},    {u"", 0, false, false},               {u"abc", 0, true, false},
+        {u"  25", 25, false, false},   {u" ", 0, false, false},              {u"1e6", 1, false, false},
+        {u"1000000000001", 300, false, true},
     };
     for (const auto& c : cases) {
         FinalAmounts amounts;
         amounts.follow(pool(1000), open());
-        amounts.setTyped(1, c.typed);
+        const TypedNumber typed = amounts.setTyped(1, c.typed);
         EXPECT_EQ(amounts.amounts().at(1), c.stored) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(typed.isRefused(), c.refused) << QString::fromUtf16(c.typed).toStdString();
         EXPECT_EQ(isUnreadableAmount(c.typed), c.unreadable) << QString::fromUtf16(c.typed).toStdString();
     }
     FinalAmounts amounts;
@@ -82,13 +86,13 @@ TEST(FinalAmountsTest, TypedTextIsReadAsAWholeNumber) {
 TEST(FinalAmountsTest, BecomeFinalPayoutsNumberedByPlace) {
     FinalAmounts amounts;
     amounts.follow(pool(1000), open());
-    amounts.setTyped(2, u"-5");
+    amounts.setTyped(2, u"5");
     const std::vector<FinalPayout> payouts = amounts.toFinalPayouts();
     ASSERT_EQ(payouts.size(), 3u);
     EXPECT_EQ(payouts[0].place, 1);
     EXPECT_EQ(payouts[0].amount, 500);
     EXPECT_EQ(payouts[2].place, 3);
-    EXPECT_EQ(payouts[2].amount, -5);
+    EXPECT_EQ(payouts[2].amount, 5);
 }
 
 }  // namespace

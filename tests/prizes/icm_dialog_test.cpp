@@ -15,6 +15,7 @@
 #include "ui/clock/views/TournamentClockScreen.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/players/PlayersStore.h"
 #include "ui/prizes/views/IcmButton.h"
 #include "ui/prizes/views/IcmDialog.h"
@@ -130,14 +131,17 @@ TEST_F(IcmDialogTest, ShowsEachPlayersEquityAndTheClubRemainder) {
     // Stacks 30,000 / 10,000 / 0: the chipless player takes no place, the third prize goes to nobody.
     typeInto(dialog->stackInput(0), QStringLiteral("30000"));
     typeInto(dialog->stackInput(1), QStringLiteral("10000"));
+    typeInto(dialog->stackInput(2), QStringLiteral("0"));
+    dialog->stackInput(0)->setFocus();  // left: the 0 is what the line holds
     typeInto(dialog->stackInput(2), QStringLiteral("-300"));
     EXPECT_EQ(dialog->equityLabel(0)->text(), QStringLiteral("350$"));  // 0.75 × 400 + 0.25 × 240 = 360
     EXPECT_EQ(dialog->equityLabel(1)->text(), QStringLiteral("250$"));  // 0.25 × 400 + 0.75 × 240 = 280
     EXPECT_EQ(dialog->equityLabel(2)->text(), QStringLiteral("0$"));
-    EXPECT_EQ(dialog->stackInput(2)->property("invalid"), true) << "a negative stack counts as 0: marked";
+    EXPECT_EQ(dialog->stackInput(2)->property("invalid"), true) << "a negative stack is refused: marked";
+    EXPECT_EQ(dialog->stackRefusal(2)->text(), QStringLiteral("Не может быть отрицательным"));
     EXPECT_EQ(dialog->stackInput(0)->property("invalid"), false);
-    EXPECT_EQ(dialog->totalChipsLabel()->text(), QString::fromUtf16(u"39\u00A0700"))
-        << "a negative stack as typed";
+    EXPECT_EQ(dialog->totalChipsLabel()->text(), QString::fromUtf16(u"40\u00A0000"))
+        << "the refused stack leaves the line at the 0 it took";
     EXPECT_EQ(dialog->remainderLabel()->text(), QStringLiteral("+200$"))
         << "the unreached third prize included";
 

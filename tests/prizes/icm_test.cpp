@@ -155,21 +155,21 @@ TEST(IcmStacksTest, WhatTheDialogShowsBelowThePlayers) {
          15000,
          900,
          100},
-        {"unparseable counts as 0, a negative stack as 0 in the model but as typed in the total",
+        {"unparseable and refused stacks count as 0, in the model and in the total",
          {"3000", "abc", "-500", "1000"},
          {700, 300},
          true,
-         3500,
+         4000,
          1000,
          0},
-        {"a 20-digit stack is unparseable, not an overflow",
+        {"a 20-digit stack is refused, not an overflow",
          {"12345678901234567890", "1000"},
          {600, 400},
          true,
          1000,
          600,
          400},
-        {"all stacks 0: no result", {"0", "", "-5"}, {500, 300}, false, -5, 0, 0},
+        {"all stacks 0: no result", {"0", "", "-5"}, {500, 300}, false, 0, 0, 0},
         {"no prizes: no result", {"1000", "2000"}, {}, false, 3000, 0, 0},
         {"prizes of 0: a result of zeros and no remainder", {"1000", "2000"}, {0, 0, 0}, true, 3000, 0, 0},
     };
@@ -189,22 +189,30 @@ TEST(IcmStacksTest, WhatTheDialogShowsBelowThePlayers) {
 TEST(IcmStacksTest, ReadingATypedStack) {
     const struct {
         const char16_t* text;
-        std::optional<qint64> value;
-        bool refused;  // typed, yet counts as 0
+        std::optional<double> value;
+        bool refused;     // the field says why and the line keeps its last stack
+        bool unreadable;  // typed, yet no number: counts as 0, marked
+        const char16_t* shownOnLeaving;
     } cases[] = {
-        {u"15000", 15000, false},
-        {u"15000 chips", 15000, false},
-        {u" -200", -200, true},
-        {u"", std::nullopt, false},
-        {u"x1", std::nullopt, true},
-        {u"9007199254740992", qint64(1) << 53, false},
-        {u"9007199254740993", std::nullopt, true},
-        {u"-9007199254740993", std::nullopt, true},
-        {u"12345678901234567890", std::nullopt, true},
+        {u"15000", 15000, false, false, u"15000"},
+        {u"15000 chips", 15000, false, false, u"15000"},
+        {u"1e6", 1, false, false, u"1"},
+        {u" -200", std::nullopt, true, false, u""},
+        {u"", std::nullopt, false, false, u""},
+        {u"x1", std::nullopt, false, true, u"0"},
+        {u"1000000000000", 1e12, false, false, u"1000000000000"},
+        {u"1000000000001", std::nullopt, true, false, u""},
+        {u"12345678901234567890", std::nullopt, true, false, u""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(readStackText(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
-        EXPECT_EQ(isRefusedStackText(c.text), c.refused) << QString::fromUtf16(c.text).toStdString();
+        const std::string text = QString::fromUtf16(c.text).toStdString();
+        const TypedNumber typed = checkStackText(c.text);
+        EXPECT_EQ(typed.value, c.value) << text;
+        EXPECT_EQ(typed.isRefused(), c.refused) << text;
+        EXPECT_EQ(isUnreadableStackText(c.text), c.unreadable) << text;
+        if (!c.refused) {
+            EXPECT_EQ(takenStackText(c.text), QString::fromUtf16(c.shownOnLeaving)) << text;
+        }
     }
 }
 

@@ -49,7 +49,8 @@ TEST(PrizeQueriesTest, PrizePoolOfTheKeptTournamentAndRoster) {
         context.players->eliminatePlayer(context.players->addPlayer(QStringLiteral("Борис")));
         context.players->addPlayer(QStringLiteral("Вера"));
         context.tournament->setFinalPayouts({{1, 500, Json::object()}, {2, 250, Json::object()}});
-        context.tournament->finalizePrizes();
+        // Fixed while Вера was not yet in (the pool was 380): her entry moved it afterwards.
+        context.tournament->finalizePrizes(380);
     }  // the storage is written when the services end
 
     const Outcome outcome = runQuery({"prize-pool"});
@@ -61,7 +62,8 @@ TEST(PrizeQueriesTest, PrizePoolOfTheKeptTournamentAndRoster) {
         "payouts": [{"place": 1, "percent": 65, "amount": 371}, {"place": 2, "percent": 35, "amount": 200}],
         "payoutFinalization": {"isFinalized": true,
                                "finalPayouts": [{"place": 1, "amount": 500}, {"place": 2, "amount": 250}],
-                               "finalizedAt": 1700000000000}})");
+                               "finalizedAt": 1700000000000, "finalizedMainPool": 380},
+        "poolChangedAfterFinalization": true})");
     EXPECT_EQ(Json::parse(outcome.out.toStdString()), expected);
 }
 

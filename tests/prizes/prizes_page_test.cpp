@@ -6,19 +6,26 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "src/app/AppServices.h"
 #include "src/app/windows/Screens.h"
 #include "support/FakeClock.h"
 #include "support/TempDataDir.h"
 #include "support/TestServices.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/core/SettingsStore.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/clock/views/TournamentClockScreen.h"
+#include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/views/PayoutCard.h"
+#include "ui/prizes/views/PayoutMismatchConfirm.h"
 #include "ui/prizes/views/PayoutRow.h"
 #include "ui/prizes/views/PoolCard.h"
+#include "ui/prizes/views/PoolChangedNotice.h"
 #include "ui/prizes/views/PrizesPage.h"
 
 namespace {
@@ -187,16 +194,21 @@ TEST_F(PrizesPageTest, ChoosingAPlaceCountReplacesTypedAmountsAndFinalisingFreez
     EXPECT_EQ(inputTexts(), (QStringList{"400", "250", "180", "100", "70"})) << "typed 450 gave way";
 
     typeInto(row(4).input(), QStringLiteral("-20"));
+    EXPECT_EQ(row(4).refusal()->text(), QStringLiteral("Не может быть отрицательным"));
+    typeInto(row(4).input(), QStringLiteral("20"));
     click(payouts().actionButton());
+    // 950 of a 1,000 pool: asked first.
+    ASSERT_NE(payouts().mismatchConfirm(), nullptr);
+    click(payouts().mismatchConfirm()->finalizeButton());
     const PayoutFinalization& finalization = tournament().state().payoutFinalization;
     EXPECT_TRUE(finalization.isFinalized);
     ASSERT_EQ(finalization.finalPayouts.size(), 5u);
     EXPECT_EQ(finalization.finalPayouts[4].place, 5);
-    EXPECT_EQ(finalization.finalPayouts[4].amount, -20);
+    EXPECT_EQ(finalization.finalPayouts[4].amount, 20);
     EXPECT_FALSE(selector->isEnabled());
     EXPECT_TRUE(payouts().finalizedPill()->isVisibleTo(page));
     EXPECT_FALSE(row(0).input()->isVisibleTo(page));
-    EXPECT_EQ(row(4).finalLabel()->text(), QStringLiteral("-20$"));
+    EXPECT_EQ(row(4).finalLabel()->text(), QStringLiteral("20$"));
     EXPECT_EQ(payouts().actionButton()->text(), QStringLiteral("Редактировать"));
 
     // A template may bring a count the selector does not offer: it is named, and the rows follow it.
@@ -247,6 +259,8 @@ TEST_F(PrizesPageTest, FollowsTheRosterChangedElsewhereAndFinalAmountsStayFrozen
 
     typeInto(row(1).input(), QStringLiteral("650"));
     click(payouts().actionButton());
+    ASSERT_NE(payouts().mismatchConfirm(), nullptr);
+    click(payouts().mismatchConfirm()->finalizeButton());
     players().addRebuy(late);
     EXPECT_EQ(pool().valueText(Line::Rebuys), QStringLiteral("1"));
     EXPECT_EQ(row(0).suggestedLabel()->text(), money("1_100$"));
@@ -259,6 +273,118 @@ TEST_F(PrizesPageTest, FollowsTheRosterChangedElsewhereAndFinalAmountsStayFrozen
     EXPECT_FALSE(tournament().state().payoutFinalization.isFinalized);
     EXPECT_EQ(inputTexts(), (QStringList{"1100", "660", "440"})) << "Edit starts over from the suggestions";
     EXPECT_TRUE(payouts().placeSelector()->isEnabled());
+}
+
+TEST(PayoutMismatchText, NamesTheDifferenceEitherWayAndNothingWhenTheAmountsMatch) {
+    const struct {
+        const char* lang;
+        double total;
+        const char* text;  // empty: nothing to confirm
+    } cases[] = {
+        {"ru", 19'300, "Выплаты на 700₴ больше фонда"},
+        {"ru", 17'900, "Выплаты на 700₴ меньше фонда"},
+        {"ru", 18'600, ""},
+        {"en", 20'600, "Payouts exceed the pool by 2_000₴"},
+        {"en", 18'599, "Payouts fall short of the pool by 1₴"},
+        {"en", 18'600, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.total));
+        const QString lang = QString::fromLatin1(c.lang);
+        const TextLookup texts([lang] { return lang; });
+        const std::optional<QString> text = payoutMismatchText(c.total, 18'600, QStringLiteral("₴"), texts);
+        EXPECT_EQ(text.value_or(QString()), money(c.text));
+    }
+}
+
+TEST_F(PrizesPageTest, FinalisingAmountsThatMissThePoolAsksFirstAndCancelKeepsThemOpen) {
+    seedMainPool(1000);
+    const struct {
+        const char* typedFirst;
+        const char* question;  // empty: finalised at once
+    } cases[] = {
+        {"1200", "Выплаты на 700$ больше фонда"},
+        {"0", "Выплаты на 500$ меньше фонда"},
+        {"500", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedFirst);
+        typeInto(row(0).input(), QString::fromLatin1(c.typedFirst));
+        click(payouts().actionButton());
+        PayoutMismatchConfirm* confirm = payouts().mismatchConfirm();
+        if (*c.question == '\0') {
+            EXPECT_EQ(confirm, nullptr);
+            EXPECT_TRUE(tournament().state().payoutFinalization.isFinalized);
+            continue;
+        }
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->mismatchLabel()->text(), QString::fromUtf8(c.question));
+        EXPECT_FALSE(tournament().state().payoutFinalization.isFinalized)
+            << "nothing fixed before the answer";
+        click(confirm->cancelButton());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(payouts().mismatchConfirm(), nullptr);
+        EXPECT_FALSE(tournament().state().payoutFinalization.isFinalized);
+        EXPECT_EQ(row(0).input()->text(), QString::fromLatin1(c.typedFirst)) << "the typed amount stays";
+    }
+
+    // The operator may still finalise amounts that miss the pool.
+    click(payouts().actionButton());  // Edit
+    typeInto(row(0).input(), QStringLiteral("1200"));
+    click(payouts().actionButton());
+    ASSERT_NE(payouts().mismatchConfirm(), nullptr);
+    click(payouts().mismatchConfirm()->finalizeButton());
+    const PayoutFinalization& finalization = tournament().state().payoutFinalization;
+    EXPECT_TRUE(finalization.isFinalized);
+    EXPECT_EQ(finalization.finalPayouts.at(0).amount, 1200);
+    EXPECT_EQ(finalization.finalizedMainPool, 1000);
+}
+
+TEST_F(PrizesPageTest, APoolThatMovesAfterFinalisingIsPointedOutHereAndOnTheClock) {
+    TournamentClockScreen clockScreen(services->context());
+    const auto shown = [&] {
+        const bool onPage = page->poolChangedNotice()->isVisibleTo(page);
+        EXPECT_EQ(clockScreen.poolChangedNotice()->isVisibleTo(&clockScreen), onPage) << "both say the same";
+        return onPage;
+    };
+    seedMainPool(1000);
+    const QString solo = players().state().players.front().id;
+
+    // Before finalising, the pool may move freely.
+    const QString early = players().addPlayer(QStringLiteral("Early"));
+    EXPECT_FALSE(shown());
+    players().removePlayer(early);
+
+    click(payouts().actionButton());  // the suggestions split the pool exactly
+    ASSERT_TRUE(tournament().state().payoutFinalization.isFinalized);
+    EXPECT_FALSE(shown());
+    players().eliminatePlayer(solo);
+    EXPECT_FALSE(shown()) << "a bust-out leaves the pool as it was";
+    players().restorePlayer(solo);
+
+    // Each change after a fresh finalisation at the pool as it then is.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"late entry", [&] { players().addPlayer(QStringLiteral("Late")); }},
+        {"rebuy", [&] { players().addRebuy(solo); }},
+        {"add-on", [&] { players().addAddon(solo); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        if (tournament().state().payoutFinalization.isFinalized) {
+            click(payouts().actionButton());  // Edit: the amounts start over from the pool as it is
+            EXPECT_FALSE(shown());
+            click(payouts().actionButton());
+        }
+        ASSERT_TRUE(tournament().state().payoutFinalization.isFinalized);
+        EXPECT_FALSE(shown());
+        c.change();
+        EXPECT_TRUE(shown());
+        EXPECT_EQ(page->poolChangedNotice()->textLabel()->text(),
+                  QStringLiteral("Фонд изменился после фиксации выплат"));
+    }
 }
 
 }  // namespace

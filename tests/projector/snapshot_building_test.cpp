@@ -3,6 +3,8 @@
 #include "ui/clock/TimerStore.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/records/Settings.h"
+#include "ui/prizes/PrizePool.h"
+#include "ui/projector/ProjectorContent.h"
 #include "ui/projector/ProjectorSnapshot.h"
 #include "ui/projector/SnapshotBuilding.h"
 
@@ -184,6 +186,38 @@ TEST(SnapshotBuildingTest, CashSnapshotAtTwoHoursFiveIsOnBreakWithTenMinutesLeft
     EXPECT_EQ(s.currentLevelIndex, 0);
 }
 
+// The pot tile and the prizes page: the same figure under the same name, or a name that says what it holds.
+TEST(SnapshotBuildingTest, ThePotTileSaysWhenItHoldsTheBountiesThePrizePoolLeavesOut) {
+    const Players ten(10, player());
+    const struct {
+        const char* name;
+        bool bounties;
+        double clubPercent;
+        const char* label;
+    } cases[] = {
+        {"plain", false, 0, "Призовий фонд"},
+        {"club fee", false, 10, "Призовий фонд"},
+        {"bounties", true, 10, "Фонд разом з баунті"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TournamentConfig config;
+        config.buyIn = 200;
+        config.clubPercent = c.clubPercent;
+        config.bountyEnabled = c.bounties;
+        config.bountyAmount = 50;
+        const ProjectorSnapshot s = tournamentSnapshot({blind(15)}, pausedOn(0, 1000), ten, config);
+        const PrizePoolSummary pool = computePrizePool(config, ten, PayoutStructure{});
+        EXPECT_EQ(s.totalPot, pool.netPool);
+        EXPECT_EQ(s.bountyPool, pool.bountyPool);
+        const ProjectorTile pot = tournamentProjectorContent(s).potTile;
+        EXPECT_EQ(pot.label, QString::fromUtf8(c.label));
+        if (!c.bounties) {
+            EXPECT_EQ(s.totalPot, pool.mainPool) << "what the prizes page calls the prize pool";
+        }
+    }
+}
+
 TEST(SnapshotBuildingTest, GameModeAndBackgroundComeFromTheSettings) {
     TournamentState tournament = TournamentState::defaults();
     SettingsState settings;
@@ -198,8 +232,8 @@ TEST(SnapshotBuildingTest, GameModeAndBackgroundComeFromTheSettings) {
     EXPECT_EQ(effectiveProjectorBackground(tournament, settings), tournament.config.backgroundImage);
 }
 
-// Every member travels to the projector and, through the live view, to every phone in the room: a new one must
-// hold nothing personal (no name, phone or money of a player) before it joins this list.
+// Every member travels to the projector and, through the live view, to every phone in the room: a new one
+// must hold nothing personal (no name, phone or money of a player) before it joins this list.
 TEST(ProjectorSnapshotJsonTest, MembersTravelInTheirOrderAndComeBackWhole) {
     const char* order[] = {"gameMode",         "currentLevelIndex",
                            "timeRemainingMs",  "totalElapsedMs",
@@ -216,7 +250,7 @@ TEST(ProjectorSnapshotJsonTest, MembersTravelInTheirOrderAndComeBackWhole) {
                            "rebuyTypes",       "lateRegRemainingMs",
                            "cashSmallBlind",   "cashBigBlind",
                            "sessionElapsedMs", "isOnBreak",
-                           "timeToNextBreakMs"};
+                           "timeToNextBreakMs", "bountyPool"};
     TournamentState tournament = TournamentState::defaults();
     tournament.config.rebuyTypes = {RebuyType{QStringLiteral("t"), QStringLiteral("Addon"), 100, 5000, true}};
     tournament.payoutFinalization.isFinalized = true;

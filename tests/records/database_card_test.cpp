@@ -7,7 +7,11 @@
 
 #include "support/DatabasePageFixture.h"
 #include "ui/core/views/Button.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/records/GameRecordListModel.h"
+#include "ui/records/SessionBuilding.h"
+#include "ui/records/SessionFigures.h"
+#include "ui/records/SessionResultsModel.h"
 #include "ui/records/views/DeleteRecordConfirm.h"
 #include "ui/records/views/PlayerCard.h"
 #include "ui/records/views/PlayerDirectory.h"
@@ -203,6 +207,45 @@ TEST_F(PlayerCardTest, APlayerDeletedElsewhereTakesTheCardBackToTheList) {
     database.removeDbPlayer(player);
     EXPECT_FALSE(page->isShowingCard());
     EXPECT_EQ(card()->editDialog(), nullptr) << "nothing left to edit";
+}
+
+// The same game seen from the history and from the player's card: a winner who also collected two bounties.
+TEST_F(PlayerCardTest, WinningsCountTheBountiesAsTheHistorysWonDoes) {
+    Session session;
+    session.config.bountyEnabled = true;
+    session.config.bountyAmount = 20;
+    session.config.currency = QStringLiteral("₴");
+    SessionPlayer winner;
+    winner.player.id = QStringLiteral("w");
+    winner.player.name = QStringLiteral("Ольга Ткаченко");
+    winner.player.finishPosition = 1;
+    winner.player.bountyWins = 2;
+    winner.totalOwed = 200;
+    winner.totalWon = 500;
+    winner.bountyEarnings = 40;
+    winner.netBalance = 340;
+    session.players = {winner};
+    database.addGameRecord(player, gameRecordOf(winner, session));
+    addGame(other, 3, 200, 300, 6);  // before bounties were kept: nothing to add
+
+    SessionResultsModel results{TextLookup()};
+    results.showSession(session);
+    const QString historyWon = results.index(0, SessionResultsModel::Won).data().toString();
+    EXPECT_EQ(historyWon, QStringLiteral("540₴"));
+
+    page->openCard(player);
+    EXPECT_EQ(tile(PlayerCard::Winnings), historyWon);
+    EXPECT_EQ(tile(PlayerCard::NetResult), QStringLiteral("+340₴")) << "the history's balance";
+    EXPECT_FALSE(card()->bountiesNote()->isHidden());
+    EXPECT_EQ(card()->bountiesNote()->text(), QStringLiteral("в т. ч. баунти: 40₴"));
+    const QModelIndex row = card()->historyView()->model()->index(0, 0);
+    EXPECT_EQ(row.data(GameRecordListModel::NetResultTextRole).toString(), QStringLiteral("+340₴"));
+    EXPECT_EQ(row.data(GameRecordListModel::PrizeTextRole).toString(),
+              QStringLiteral("приз: 500₴ · баунти: 40₴"));
+
+    page->openCard(other);
+    EXPECT_EQ(tile(PlayerCard::Winnings), QStringLiteral("300₴"));
+    EXPECT_TRUE(card()->bountiesNote()->isHidden());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "ui/records/GameFinisher.h"
 #include "ui/records/HistoryStore.h"
 #include "ui/records/StaffStore.h"
+#include "ui/records/views/FinishChecklistSection.h"
+#include "ui/records/views/FinishDatabaseSection.h"
 #include "ui/records/views/FinishGameButton.h"
 #include "ui/records/views/FinishGameDialog.h"
 #include "ui/records/views/FinishPlacesSection.h"
@@ -381,6 +384,84 @@ TEST_F(FinishDialogTest, AFileThatFailsAfterTheHistorySaysSoAndPressingAgainComp
     const Json staffFile = Json::parse(host.callsOf(saveStaff).back().args.at("data").get<std::string>());
     ASSERT_EQ(staffFile["shifts"].size(), 1u);
     EXPECT_FALSE(staffFile["shifts"][0]["endedAt"].is_null());
+}
+
+TEST_F(FinishDialogTest, TheChecklistWarnsWithoutBlockingAndGivesTheLeftBountiesToTheWinner) {
+    TournamentConfigPatch bounties;
+    bounties.bountyEnabled = true;
+    bounties.bountyAmount = 20.0;
+    context.tournament->updateConfig(bounties);
+    const QStringList ids = startGame({"Anna", "Boris", "Vira"});
+    players().markPaid(ids[0], 200, PaymentMethod::Cash);
+    players().eliminatePlayer(ids[2], ids[0], true);  // Anna knocks Vira out
+
+    FinishGameDialog* dialog = open();
+    FinishChecklistSection* checklist = dialog->checklistSection();
+    ASSERT_TRUE(checklist->isVisible());
+    EXPECT_TRUE(checklist->line(FinishWarningKind::MoneyOwed)->isVisible());
+    EXPECT_EQ(checklist->lineText(FinishWarningKind::MoneyOwed)->text(), QStringLiteral("Не оплачено: 400$"));
+    EXPECT_EQ(checklist->lineDetail(FinishWarningKind::MoneyOwed)->text(),
+              QStringLiteral("Boris\u00A0—\u00A0200$ · Vira\u00A0—\u00A0200$"));
+    EXPECT_TRUE(checklist->line(FinishWarningKind::PayoutsNotFinalized)->isVisible());
+    EXPECT_EQ(dialog->prizesWarning(), checklist->line(FinishWarningKind::PayoutsNotFinalized));
+    EXPECT_EQ(checklist->lineDetail(FinishWarningKind::PlayersWithoutPlace)->text(),
+              QStringLiteral("Anna · Boris"));
+    ASSERT_TRUE(checklist->line(FinishWarningKind::BountiesUnawarded)->isVisible());
+    EXPECT_EQ(checklist->lineText(FinishWarningKind::BountiesUnawarded)->text(),
+              QStringLiteral("Баунти не выданы: 2 (40$)"));
+    EXPECT_FALSE(checklist->awardRestButton()->isEnabled()) << "no winner yet";
+
+    press(ids[1], 1);
+    EXPECT_TRUE(checklist->line(FinishWarningKind::PlayersWithoutPlace)->isVisible());
+    EXPECT_EQ(checklist->lineDetail(FinishWarningKind::PlayersWithoutPlace)->text(), QStringLiteral("Anna"));
+    ASSERT_TRUE(checklist->awardRestButton()->isEnabled());
+    QTest::mouseClick(checklist->awardRestButton(), Qt::LeftButton);
+    EXPECT_EQ(players().findPlayer(ids[1])->bountyWins, 2) << "Boris, the winner, takes the two left";
+    EXPECT_FALSE(checklist->line(FinishWarningKind::BountiesUnawarded)->isVisible());
+
+    press(ids[0], 2);
+    EXPECT_FALSE(checklist->line(FinishWarningKind::PlayersWithoutPlace)->isVisible());
+    ASSERT_TRUE(canFinish()) << "the money still owed does not stop the finish";
+    QTest::mouseClick(dialog->finishButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->dialog() == nullptr; }, 10000));
+    const Session& session = history.state().sessions.front();
+    EXPECT_EQ(session.players[1].bountyEarnings, 40);
+    EXPECT_EQ(session.players[2].player.eliminatedBy, ids[0]);
+}
+
+TEST_F(FinishDialogTest, PlayersNotInTheDatabaseAreTickedToJoinItAndAnUntickedOneStaysOut) {
+    const QString annaId = database.addDbPlayer(QStringLiteral("Anna")).id;
+    FakeHostCommands::settle();
+    const QString anna = players().addPlayer(QStringLiteral("Anna"), annaId);
+    const QStringList ids = startGame({"Boris", "Vira"});
+
+    FinishGameDialog* dialog = open();
+    FinishDatabaseSection* newcomers = dialog->databaseSection();
+    ASSERT_TRUE(newcomers->isVisible());
+    ASSERT_EQ(newcomers->entryCount(), 2) << "Anna is linked already";
+    EXPECT_EQ(newcomers->checkBox(anna), nullptr);
+    EXPECT_TRUE(newcomers->checkBox(ids[0])->isChecked());
+    ASSERT_TRUE(newcomers->checkBox(ids[1])->isChecked());
+    QTest::mouseClick(newcomers->checkBox(ids[1]), Qt::LeftButton, {},
+                      QPoint(8, newcomers->checkBox(ids[1])->height() / 2));
+    EXPECT_FALSE(newcomers->checkBox(ids[1])->isChecked());
+
+    press(anna, 3);
+    press(ids[0], 1);
+    press(ids[1], 2);
+    QTest::mouseClick(dialog->finishButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->dialog() == nullptr; }, 10000));
+
+    ASSERT_EQ(database.state().dbPlayers.size(), 2u);
+    const DbPlayer& boris = database.state().dbPlayers[1];
+    EXPECT_EQ(boris.name, QStringLiteral("Boris"));
+    const GameHistory::Records& borisGames = database.state().gameHistory.recordsOf(boris.id);
+    ASSERT_EQ(borisGames.size(), 1u);
+    EXPECT_EQ(borisGames[0].placement, 1);
+    EXPECT_EQ(borisGames[0].ratingPoints, 10);
+    EXPECT_EQ(database.state().gameHistory.recordsOf(annaId).size(), 1u);
+    const Session& session = history.state().sessions.front();
+    EXPECT_FALSE(session.players[2].player.dbPlayerId) << "Vira was left out";
 }
 
 }  // namespace

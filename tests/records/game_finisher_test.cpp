@@ -330,4 +330,95 @@ TEST_F(GameFinisherTest, AnIncompleteAssignmentOrUnreadRecordsStartNothing) {
     EXPECT_TRUE(host.callsOf(kSaveHistory).empty());
 }
 
+// The database player a finish created for a roster entry, found by the link the recorded game holds.
+const DbPlayer* addedFor(const DatabaseState& state, const Session& session, const QString& entryId) {
+    for (const SessionPlayer& player : session.players) {
+        if (player.player.id == entryId && player.player.dbPlayerId) {
+            for (const DbPlayer& dbPlayer : state.dbPlayers) {
+                if (dbPlayer.id == *player.player.dbPlayerId) {
+                    return &dbPlayer;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(GameFinisherTest, TickedPlayersJoinTheDatabaseWithThisGamesResultAndPoints) {
+    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    QSignalSpy finished(&finisher, &GameFinisher::finished);
+    // Bob is ticked, Carol is not; Alice is linked already, so her tick means nothing.
+    ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}, {bob, alice}));
+    waitUntilIdle();
+    ASSERT_EQ(finished.count(), 1);
+
+    const Session& session = historyStore.state().sessions.front();
+    ASSERT_EQ(database.state().dbPlayers.size(), 1u);
+    const DbPlayer* bobInDatabase = addedFor(database.state(), session, bob);
+    ASSERT_NE(bobInDatabase, nullptr);
+    EXPECT_EQ(bobInDatabase->name, QStringLiteral("Bob"));
+    EXPECT_EQ(bobInDatabase->createdAt, session.finishedAt);
+    EXPECT_TRUE(session.players[1].addedToDatabase);
+    EXPECT_FALSE(session.players[2].player.dbPlayerId) << "Carol was not ticked";
+    EXPECT_EQ(session.players[0].player.dbPlayerId, QStringLiteral("db-alice")) << "a link stays as it is";
+
+    const GameHistory::Records& bobGames = database.state().gameHistory.recordsOf(bobInDatabase->id);
+    ASSERT_EQ(bobGames.size(), 1u);
+    EXPECT_EQ(bobGames[0].placement, 1);
+    EXPECT_EQ(bobGames[0].ratingPoints, 10);
+    EXPECT_EQ(bobGames[0].totalPlayers, 3);
+    EXPECT_EQ(database.state().gameHistory.recordsOf(QStringLiteral("db-alice")).size(), 1u);
+    // The new player and the results went to the file in one write, after the history's.
+    ASSERT_EQ(host.callsOf(kSavePlayers).size(), 1u);
+    const Json file = Json::parse(host.callsOf(kSavePlayers).back().args.at("data").get<std::string>());
+    EXPECT_EQ(file["dbPlayers"].size(), 1u);
+    EXPECT_EQ(file["gameHistory"][bobInDatabase->id.toStdString()].size(), 1u);
+}
+
+// The database is the last file of a finish: a new player is part of it, made once however many times the
+// finish must be completed, also by a start after the application stopped.
+TEST_F(GameFinisherTest, NewDatabasePlayersWaitWithTheRestUntilTheDatabaseCanBeWrittenAndComeOnce) {
+    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    host.reply(kSavePlayers, Result<Json>::fail(QStringLiteral("Database data too large")));
+    const PlayersState roster = players.state();
+    QSignalSpy incomplete(&finisher, &GameFinisher::incomplete);
+    ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}, {bob, carol}));
+    waitUntilIdle();
+    ASSERT_EQ(incomplete.count(), 1);
+    EXPECT_EQ(players.state(), roster) << "the roster keeps everything, links included";
+    EXPECT_EQ(unfinishedFiles(), "player-database.json\n");
+    ASSERT_EQ(historyStore.state().sessions.size(), 1u);
+    const Session session = historyStore.state().sessions.front();
+
+    // The application stops here; the next start reads the database as the disk holds it, without them.
+    DatabaseStore reread(host, clock);
+    host.reply(QStringLiteral("load_player_database"), Result<Json>::ok(Json(Json::object().dump())));
+    reread.loadFromDisk();
+    FakeHostCommands::settle();
+    ASSERT_TRUE(reread.state().dbPlayers.empty());
+    host.reply(kSavePlayers, Result<Json>::ok(Json()));
+    GameFinisher restarted({historyStore, staff, reread, players, tournament, timer}, clock, &notices);
+    QSignalSpy finished(&restarted, &GameFinisher::finished);
+    ASSERT_TRUE(restarted.recoverInterruptedFinish());
+    waitUntilIdle(restarted);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_TRUE(players.state().players.empty());
+
+    ASSERT_EQ(reread.state().dbPlayers.size(), 2u);
+    const DbPlayer* bobInDatabase = addedFor(reread.state(), session, bob);
+    const DbPlayer* carolInDatabase = addedFor(reread.state(), session, carol);
+    ASSERT_NE(bobInDatabase, nullptr);
+    ASSERT_NE(carolInDatabase, nullptr);
+    EXPECT_EQ(carolInDatabase->name, QStringLiteral("Carol"));
+    const GameHistory::Records& carolGames = reread.state().gameHistory.recordsOf(carolInDatabase->id);
+    ASSERT_EQ(carolGames.size(), 1u);
+    EXPECT_EQ(carolGames[0].placement, 3);
+    EXPECT_EQ(carolGames[0].ratingPoints, 6);
+    EXPECT_EQ(reread.state().gameHistory.recordsOf(bobInDatabase->id).size(), 1u);
+
+    // Completing once more adds nobody twice.
+    EXPECT_FALSE(restarted.recoverInterruptedFinish());
+    EXPECT_EQ(reread.state().dbPlayers.size(), 2u);
+}
+
 }  // namespace

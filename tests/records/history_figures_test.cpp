@@ -84,6 +84,8 @@ TEST(SessionResultsModel, ShowsEachPlayersFiguresAndRepaintsOnlyTheSettledRow) {
     Session session = threePlayerSession();
     session.players[0].player.comment = QStringLiteral("пришёл поздно");
     session.players[0].bountyEarnings = 200;
+    session.players[1].player.eliminatedBy = QStringLiteral("w");     // Иван knocked Ольга out
+    session.players[2].player.eliminatedBy = QStringLiteral("gone");  // someone removed from the roster
     SessionResultsModel model{TextLookup()};
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.showSession(session);
@@ -95,6 +97,14 @@ TEST(SessionResultsModel, ShowsEachPlayersFiguresAndRepaintsOnlyTheSettledRow) {
               QStringLiteral("пришёл поздно"));
     EXPECT_EQ(text(0, SessionResultsModel::Place), QStringLiteral("#1"));
     EXPECT_EQ(text(2, SessionResultsModel::Place), QStringLiteral("—"));
+    const auto knocker = [&](int row) {
+        return model.index(row, SessionResultsModel::Name)
+            .data(SessionResultsModel::KnockedOutByRole)
+            .toString();
+    };
+    EXPECT_EQ(knocker(1), QStringLiteral("Выбил: Иван"));
+    EXPECT_EQ(knocker(0), QString());
+    EXPECT_EQ(knocker(2), QString()) << "a knocker no longer among the players is not named";
     EXPECT_EQ(text(0, SessionResultsModel::Won), QStringLiteral("1\u00A0200₴")) << "prize plus bounties";
     EXPECT_EQ(text(1, SessionResultsModel::Owed), QStringLiteral("400₴"));
     EXPECT_EQ(text(1, SessionResultsModel::Balance), QStringLiteral("-400₴"));

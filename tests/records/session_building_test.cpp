@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <functional>
 
+#include "ui/clock/ClockView.h"
+#include "ui/core/DefaultStructure.h"
+#include "ui/projector/ProjectorContent.h"
+#include "ui/records/FinishChecklist.h"
 #include "ui/records/FinishPlaces.h"
 #include "ui/records/SessionBuilding.h"
+#include "ui/records/SessionFigures.h"
 
 namespace {
 
@@ -153,6 +159,62 @@ TEST_F(BuildSessionTest, GameRecordsLeaveBountiesOutOfThePrize) {
     EXPECT_EQ(fourth.prize, 0) << "knock-outs won, no paid place";
     EXPECT_EQ(fourth.netResult, -300);
     EXPECT_EQ(fourth.ratingPoints, 3);
+
+    // Kept beside the prize, so the player's card and the history count the same for the game.
+    for (const std::size_t i : {std::size_t{0}, std::size_t{3}}) {
+        const SessionPlayer& player = session.players[i];
+        const GameRecord record = gameRecordOf(player, session);
+        EXPECT_EQ(record.bountyEarnings, player.bountyEarnings) << i;
+        EXPECT_EQ(record.winnings(), sessionPlayerWinnings(player)) << i;
+        EXPECT_EQ(record.balance(), player.netBalance) << i;
+    }
+    EXPECT_EQ(gameRecordOf(session.players[0], session).toJson().at("bountyEarnings"), 40);
+    EXPECT_FALSE(gameRecordOf(session.players[1], session).toJson().contains("bountyEarnings"))
+        << "written only when there were bounties";
+}
+
+// The level a game ended at is the number the clock and the projector showed: breaks and markers are not
+// counted; standing on a break, it is the last level played.
+TEST(FinalBlindLevel, IsTheNumberTheClockAndTheProjectorShowed) {
+    const Levels levels = defaultStructure();  // a break after the fourth level
+    const struct {
+        const char* name;
+        int index;
+        int number;
+    } cases[] = {
+        {"first level", 0, 1},
+        {"on the first break", 4, 4},
+        {"right after it", 5, 5},
+        {"last level, after three breaks", 19, 17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinishedGame game;
+        game.levels = levels;
+        game.currentLevelIndex = c.index;
+        const Session session = buildSession(game, kNow, QStringLiteral("s"));
+        EXPECT_EQ(session.finalLevelIndex, c.index) << "kept as it was";
+        EXPECT_EQ(session.finalBlindLevel, c.number);
+        EXPECT_EQ(sessionEndLevel(session), c.number) << "the history and the workbook";
+        EXPECT_EQ(Session::fromJson(session.toJson()).finalBlindLevel, c.number);
+
+        TimerState timer;
+        timer.currentLevelIndex = c.index;
+        EXPECT_EQ(makeClockView(timer, levels, 0).blindLevelNumber, c.number) << "the clock";
+        ProjectorSnapshot snapshot;
+        snapshot.levels = levels;
+        snapshot.currentLevelIndex = c.index;
+        const QString round = tournamentProjectorContent(snapshot).leftTiles.at(0).value;
+        EXPECT_EQ(round, levels[static_cast<std::size_t>(c.index)].isBreak() ? QStringLiteral("ПЕРЕРВА")
+                                                                             : QString::number(c.number))
+            << "the projector";
+    }
+
+    // A record from before the number was kept shows the entry's position, as it always did.
+    Session older = Session::fromJson(Json::parse(R"({"id":"old","finalLevelIndex":4})"));
+    EXPECT_FALSE(older.finalBlindLevel.has_value());
+    EXPECT_EQ(sessionEndLevel(older), 5);
+    EXPECT_FALSE(older.toJson().contains("finalBlindLevel")) << "nothing made up on the way back";
 }
 
 TEST(FinishedRoster, ActiveEntriesGoOutAtTheirAssignedPlaces) {
@@ -191,6 +253,111 @@ TEST(StaffRecords, FreezeTheClosedShift) {
     EXPECT_EQ(record.name, "?");
     EXPECT_EQ(record.endedAt, kNow);
     EXPECT_EQ(record.earnings, 0);
+}
+
+// An evening of four at 100 each, bounties of 20 on, for the checklist: everyone paid, every bounty
+// collected, payouts of the main pool (400 - 80 = 320) finalised to the unit, every place decided.
+struct ChecklistEvening {
+    TournamentConfig config;
+    Players players;
+    PayoutStructure structure;
+    PayoutFinalization finalization;
+    PlaceAssignment assignment;
+
+    ChecklistEvening() {
+        config.buyIn = 100;
+        config.bountyEnabled = true;
+        config.bountyAmount = 20;
+        players = {entry("a"), entry("b"), entry("c", true, 3), entry("d", true, 4)};
+        for (Player& p : players) {
+            p.paidAmount = 100;
+        }
+        players[0].bountyWins = 3;  // a knocked out c and d, and wins b's bounty at the end...
+        players[1].bountyWins = 1;  // ...b took one
+        structure.places = 2;
+        structure.percentages = {65, 35};
+        finalization.isFinalized = true;
+        finalization.finalPayouts = {{1, 208, Json::object()}, {2, 112, Json::object()}};
+        assignment = {{"a", 1}, {"b", 2}};
+    }
+
+    std::vector<FinishWarning> warnings() const {
+        return finishChecklist(config, players, structure, finalization, assignment);
+    }
+};
+
+TEST(FinishChecklist, EachWarningSaysWhatIsAmissAndWithWhom) {
+    const struct {
+        const char* what;
+        std::function<void(ChecklistEvening&)> change;
+        std::vector<FinishWarning> expected;
+    } cases[] = {
+        {"all in order", [](ChecklistEvening&) {}, {}},
+        {"two still owe",
+         [](ChecklistEvening& e) {
+             e.players[1].rebuys = 1;  // paid 100 of 300
+             e.config.rebuyAmount = 200;
+             e.players[3].paidAmount = 0;
+         },
+         {{FinishWarningKind::MoneyOwed, 300, 0, {{"b", "B", 200}, {"d", "D", 100}}},
+          // The rebuy grew the pool: the finalised amounts no longer add up to it.
+          {FinishWarningKind::PayoutRemainder, 200, 0, {}}}},
+        {"bounties left, winner known",
+         [](ChecklistEvening& e) { e.players[0].bountyWins = 1; },
+         {{FinishWarningKind::BountiesUnawarded, 40, 2, {{"a", "A", 40}}}}},
+        {"bounties left, winner not chosen yet",
+         [](ChecklistEvening& e) {
+             e.players[0].bountyWins = 2;
+             e.assignment = {{"b", 2}};
+         },
+         {{FinishWarningKind::BountiesUnawarded, 20, 1, {}},
+          {FinishWarningKind::PlayersWithoutPlace, 0, 0, {{"a", "A", 0}}}}},
+        {"bounties off: nothing to collect",
+         [](ChecklistEvening& e) {
+             e.config.bountyEnabled = false;
+             e.players[0].bountyWins = 0;
+             e.finalization.finalPayouts = {{1, 260, Json::object()}, {2, 140, Json::object()}};
+         },
+         {}},
+        {"payouts not finalised: the suggested amounts add up",
+         [](ChecklistEvening& e) { e.finalization.isFinalized = false; },
+         {{FinishWarningKind::PayoutsNotFinalized, 0, 0, {}}}},
+        {"finalised amounts short of the pool",
+         [](ChecklistEvening& e) {
+             e.finalization.finalPayouts = {{1, 200, Json::object()}, {2, 100, Json::object()}};
+         },
+         {{FinishWarningKind::PayoutRemainder, 20, 0, {}}}},
+        {"finalised amounts over the pool",
+         [](ChecklistEvening& e) { e.finalization.finalPayouts[0].amount = 230; },
+         {{FinishWarningKind::PayoutRemainder, -22, 0, {}}}},
+        {"an eliminated player without a place and nobody placed yet",
+         [](ChecklistEvening& e) {
+             e.players[3].finishPosition.reset();
+             e.assignment.clear();
+         },
+         {{FinishWarningKind::PlayersWithoutPlace, 0, 0, {{"a", "A", 0}, {"b", "B", 0}, {"d", "D", 0}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChecklistEvening evening;
+        c.change(evening);
+        EXPECT_EQ(evening.warnings(), c.expected);
+    }
+}
+
+TEST(FinishChecklist, TheWinnerIsTheFirstPlaceChosenOrHeld) {
+    const Players players = {entry("a"), entry("b", true, 1), entry("c")};
+    EXPECT_EQ(finishingWinner(players, {{"c", 1}, {"a", 2}}), QStringLiteral("c"));
+    EXPECT_EQ(finishingWinner(players, {}), QStringLiteral("b")) << "held by an eliminated entry";
+    EXPECT_EQ(finishingWinner({entry("a"), entry("b")}, {{"b", 2}}), std::nullopt);
+}
+
+TEST(FinishChecklist, JsonNamesEachWarningWithItsPlayersAndAmounts) {
+    const FinishWarning owed{FinishWarningKind::MoneyOwed, 150, 0, {{"p1", "Анна", 150}}};
+    const FinishWarning bounties{FinishWarningKind::BountiesUnawarded, 40, 2, {}};
+    EXPECT_EQ(finishChecklistToJson({owed, bounties}), Json::parse(R"({"warnings":[
+                  {"kind":"moneyOwed","amount":150,"players":[{"id":"p1","name":"Анна","amount":150}]},
+                  {"kind":"bountiesUnawarded","amount":40,"bounties":2,"players":[]}]})"));
 }
 
 }  // namespace

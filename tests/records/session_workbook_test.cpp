@@ -148,13 +148,24 @@ Json medium() {
     return Json::array({"medium", "9E9E9E"});
 }
 
-TEST(SessionWorkbookTexts, MoneyIsPlainDigitsWithTheSymbolAndTheClubNameFallsBackWhenBlank) {
+TEST(SessionWorkbookTexts, MoneyFormatsGroupTheDigitsKeepTheSymbolAndTheClubNameFallsBackWhenBlank) {
     const struct {
         double amount;
-        const char* text;
-    } money[] = {{3200, "3200₴"}, {12.5, "12.5₴"}, {-400, "-400₴"}, {1'000'000, "1000000₴"}, {0, "0₴"}};
+        const char* currency;
+        bool withSign;
+        const char* format;
+    } money[] = {
+        {3200, "₴", false, R"(#,##0"₴")"},
+        {-400, "₴", false, R"(#,##0"₴")"},
+        {12.5, "₴", false, R"(#,##0.##"₴")"},
+        {0, "грн", true, R"(+#,##0"грн";-#,##0"грн";+0"грн")"},
+        // A quote in the symbol stays a character of it, not the end of the quoted text.
+        {5, "\"X", false, R"(#,##0""\""X")"},
+    };
     for (const auto& c : money) {
-        EXPECT_EQ(workbookMoneyText(c.amount, QStringLiteral("₴")), QString::fromUtf8(c.text));
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(workbookMoneyFormat(c.amount, QString::fromUtf8(c.currency), c.withSign),
+                  QString::fromUtf8(c.format));
     }
     EXPECT_EQ(workbookClubName(QString()), QStringLiteral("VELMORA POKER CLUB"));
     EXPECT_EQ(workbookClubName(QStringLiteral("  \t")), QStringLiteral("VELMORA POKER CLUB"));
@@ -198,7 +209,7 @@ TEST_F(SessionWorkbookTest, APlainGameHasTwoSheetsWithTheReportLaidOutAndStyled)
     EXPECT_EQ(title.at("horizontal"), "center");
     EXPECT_EQ(title.at("vertical"), "center");
     const Json subtitle = workbookCell(report, "A2");
-    EXPECT_EQ(subtitle.at("value"), "Турнир #5 (пятница)  |  2025-03-07  |  1:05:09");
+    EXPECT_EQ(subtitle.at("value"), "Турнир #5 (пятница)  |  2025-03-07  |  1:05:09  |  Уровень 5");
     EXPECT_EQ(subtitle.at("font").at("size"), 11.0);
     EXPECT_EQ(subtitle.at("font").at("color"), "B0BEC5");
     EXPECT_EQ(report.at("heights").at("1"), 30.0);
@@ -230,37 +241,43 @@ TEST_F(SessionWorkbookTest, APlainGameHasTwoSheetsWithTheReportLaidOutAndStyled)
     // One empty row between the counts and the money.
     EXPECT_EQ(rowOf(report, "Бай-ин"), rowOf(report, "Адд-онов") + 2);
 
+    // Money is a number a spreadsheet can add up, shown with the symbol by its format.
     const struct {
         const char* label;
-        const char* text;
+        double amount;
         const char* color;
     } lines[] = {
-        {"Бай-ин", "500₴", "212121"},         {"Общий фонд", "2000₴", "212121"},
-        {"Клубный сбор", "200₴", "E94560"},   {"Чистый фонд", "1800₴", "212121"},
-        {"Призовой фонд", "1800₴", "2E7D32"}, {"Наличкой", "500₴", "2E7D32"},
-        {"На карту", "500₴", "1565C0"},       {"Не оплачено", "1000₴", "C62828"},
-        {"Всего собрано", "1000₴", "212121"},
+        {"Бай-ин", 500, "212121"},         {"Общий фонд", 2000, "212121"}, {"Клубный сбор", 200, "E94560"},
+        {"Чистый фонд", 1800, "212121"},   {"Призовой фонд", 1800, "2E7D32"}, {"Наличкой", 500, "2E7D32"},
+        {"На карту", 500, "1565C0"},       {"Не оплачено", 1000, "C62828"}, {"Всего собрано", 1000, "212121"},
     };
     for (const auto& line : lines) {
         SCOPED_TRACE(line.label);
         const Json cell = valueOf(report, line.label);
         ASSERT_FALSE(cell.is_null());
-        EXPECT_EQ(cell.at("value"), line.text);
+        EXPECT_EQ(cell.at("value"), line.amount);
+        EXPECT_EQ(cell.at("numberFormat"), R"(#,##0"₴")");
         EXPECT_EQ(cell.at("font").at("color"), line.color);
     }
+    EXPECT_EQ(players.at("numberFormat"), "General") << "counts are plain numbers";
     for (const char* absent :
-         {"Баунти фонд", "Гарант", "Оверлей", "ДОП. ПРОДАЖИ", "ПЕРСОНАЛ", "Доп. продажи"}) {
+         {"Баунти фонд", "Гарант", "Оверлей", "ДОП. ПРОДАЖИ", "ПЕРСОНАЛ", "Доп. продажи", "ЗАМЕТКИ"}) {
         EXPECT_EQ(rowOf(report, absent), 0) << absent;
     }
     EXPECT_EQ(workbookCell(report, at("A", rowOf(report, "ОПЛАТА"))).at("fill"), "1B5E20");
 
     const Json profitHead = workbookCell(report, at("A", rowOf(report, "ПРИБЫЛЬ")));
     EXPECT_EQ(profitHead.at("fill"), "1B5E20");
-    EXPECT_EQ(valueOf(report, "Клубный сбор").at("value"), "200₴");  // the first line of that label
+    EXPECT_EQ(valueOf(report, "Клубный сбор").at("value"), 200);  // the first line of that label
     const int last = rowOf(report, "ИТОГО ПРИБЫЛЬ");
-    EXPECT_EQ(last, report.at("maxRow").get<int>());
+    // Under the total, what it counts; no notes follow for a game without them.
+    EXPECT_EQ(last + 1, report.at("maxRow").get<int>());
+    const Json caption = workbookCell(report, at("A", last + 1));
+    EXPECT_EQ(caption.at("value"), "Прибыль = клубный сбор + доп. продажи − персонал");
+    EXPECT_EQ(caption.at("font").at("italic"), true);
     const Json profit = workbookCell(report, at("B", last));
-    EXPECT_EQ(profit.at("value"), "+200₴");
+    EXPECT_EQ(profit.at("value"), 200);
+    EXPECT_EQ(profit.at("numberFormat"), R"(+#,##0"₴";-#,##0"₴";+0"₴")") << "shows +200₴";
     EXPECT_EQ(profit.at("font").at("size"), 14.0);
     EXPECT_EQ(profit.at("font").at("color"), "2E7D32");
     EXPECT_EQ(profit.at("fill"), "C8E6C9");
@@ -311,10 +328,11 @@ TEST_F(SessionWorkbookTest, APlainGamesPlayersSheetHasNineColumnsAndThePaymentLi
 
     // The labels stand in the eighth column, the amounts beside them as text.
     EXPECT_EQ(rowValues(sheet, 8, 9), (std::vector<Json>{Json(), Json(), Json(), Json(), Json(), Json(),
-                                                         Json(), "Наличкой:", "500₴"}));
+                                                         Json(), "Наличкой:", 500}));
+    EXPECT_EQ(workbookCell(sheet, "I8").at("numberFormat"), R"(#,##0"₴")");
     EXPECT_EQ(rowValues(sheet, 9, 9).at(7), "На карту:");
     EXPECT_EQ(rowValues(sheet, 10, 9).at(7), "Не оплачено:");
-    EXPECT_EQ(rowValues(sheet, 10, 9).at(8), "1000₴");
+    EXPECT_EQ(rowValues(sheet, 10, 9).at(8), 1000);
     EXPECT_EQ(workbookCell(sheet, "I10").at("fill"), "FFCDD2");
     EXPECT_EQ(workbookCell(sheet, "I9").at("fill"), "BBDEFB");
     EXPECT_EQ(workbookCell(sheet, "H8").at("horizontal"), "right");
@@ -328,17 +346,23 @@ TEST_F(SessionWorkbookTest, AGameWithBountiesExtrasCommentsAndStaffAtALoss) {
 
     const Json report = workbookSheet(book, "Отчёт");
     EXPECT_EQ(workbookCell(report, "A1").at("value"), "Клуб «Туз»");
+    const char* const plain = R"(#,##0"₴")";
+    const char* const withSign = R"(+#,##0"₴";-#,##0"₴";+0"₴")";
     const struct {
         const char* label;
-        const char* text;
+        double amount;
+        const char* format;
     } lines[] = {
-        {"Баунти фонд", "300₴"}, {"Гарант", "2000₴"}, {"Оверлей", "500₴"}, {"Напитки", "150₴"},
-        {"Еда", "70₴"},          {"Кальян", "200₴"},  {"Итого", "420₴"},   {"Доп. продажи", "+420₴"},
-        {"Персонал", "-920₴"},
+        {"Баунти фонд", 300, plain}, {"Гарант", 2000, plain}, {"Оверлей", 500, plain},
+        {"Напитки", 150, plain},     {"Еда", 70, plain},      {"Кальян", 200, plain},
+        {"Итого", 420, plain},       {"Доп. продажи", 420, withSign},
+        // A cost is a negative number: the profit lines add up to the total under them.
+        {"Персонал", -920, plain},
     };
     for (const auto& line : lines) {
         SCOPED_TRACE(line.label);
-        EXPECT_EQ(valueOf(report, line.label).at("value"), line.text);
+        EXPECT_EQ(valueOf(report, line.label).at("value"), line.amount);
+        EXPECT_EQ(valueOf(report, line.label).at("numberFormat"), line.format);
     }
     EXPECT_EQ(valueOf(report, "Оверлей").at("font").at("color"), "C62828");
     EXPECT_EQ(workbookCell(report, at("A", rowOf(report, "ДОП. ПРОДАЖИ"))).at("fill"), "F57F17");
@@ -346,17 +370,19 @@ TEST_F(SessionWorkbookTest, AGameWithBountiesExtrasCommentsAndStaffAtALoss) {
     const int staff = rowOf(report, "ПЕРСОНАЛ");
     ASSERT_NE(staff, 0);
     EXPECT_EQ(workbookCell(report, at("A", staff)).at("fill"), "0D47A1");
-    EXPECT_EQ(rowValues(report, staff + 1, 5),
-              (std::vector<Json>{"Анна", "Менеджер", "5.5ч", "700₴", Json()}));
-    EXPECT_EQ(rowValues(report, staff + 2, 5), (std::vector<Json>{"Олег", "Дилер", "3ч", "220₴", Json()}));
-    EXPECT_EQ(rowValues(report, staff + 3, 5), (std::vector<Json>{"Итого:", Json(), Json(), "920₴", Json()}));
+    EXPECT_EQ(rowValues(report, staff + 1, 5), (std::vector<Json>{"Анна", "Менеджер", 5.5, 700, Json()}));
+    EXPECT_EQ(rowValues(report, staff + 2, 5), (std::vector<Json>{"Олег", "Дилер", 3, 220, Json()}));
+    EXPECT_EQ(rowValues(report, staff + 3, 5), (std::vector<Json>{"Итого:", Json(), Json(), 920, Json()}));
+    EXPECT_EQ(workbookCell(report, at("C", staff + 1)).at("numberFormat"), R"(General"ч")") << "shows 5.5ч";
+    EXPECT_EQ(workbookCell(report, at("D", staff + 3)).at("numberFormat"), plain);
     EXPECT_EQ(workbookCell(report, at("A", staff + 3)).at("font").at("bold"), true);
     EXPECT_EQ(workbookCell(report, at("D", staff + 3)).at("font").at("color"), "C62828");
 
     // Staff paid more than the fee and the extras brought: the profit is red and keeps its own minus.
     EXPECT_EQ(workbookCell(report, at("A", rowOf(report, "ПРИБЫЛЬ"))).at("fill"), "B71C1C");
     const Json profit = valueOf(report, "ИТОГО ПРИБЫЛЬ");
-    EXPECT_EQ(profit.at("value"), "-400₴");
+    EXPECT_EQ(profit.at("value"), -400);
+    EXPECT_EQ(profit.at("numberFormat"), withSign) << "shows -400₴";
     EXPECT_EQ(profit.at("font").at("color"), "C62828");
     EXPECT_EQ(profit.at("font").at("size"), 14.0);
     EXPECT_EQ(profit.at("fill"), "FFCDD2");
@@ -387,8 +413,8 @@ TEST_F(SessionWorkbookTest, AGameWithBountiesExtrasCommentsAndStaffAtALoss) {
                                                             -250, Json(), 150, 70, 200, 420, Json()}));
     // With the bounty column the payment labels move one column to the right.
     EXPECT_EQ(workbookCell(players, "I8").at("value"), "Наличкой:");
-    EXPECT_EQ(workbookCell(players, "J8").at("value"), "500₴");
-    EXPECT_EQ(workbookCell(players, "J9").at("value"), "500₴");
+    EXPECT_EQ(workbookCell(players, "J8").at("value"), 500);
+    EXPECT_EQ(workbookCell(players, "J9").at("value"), 500);
     EXPECT_EQ(workbookCell(players, "I10").at("value"), "Не оплачено:");
 
     const Json sheet = workbookSheet(book, "Персонал");
@@ -414,6 +440,30 @@ TEST_F(SessionWorkbookTest, AGameWithBountiesExtrasCommentsAndStaffAtALoss) {
     EXPECT_EQ(totalPay.at("font").at("size"), 14.0);
     EXPECT_EQ(totalPay.at("border").at("bottom"), medium());
     EXPECT_EQ(workbookCell(sheet, "F5").at("border").at("top"), medium());
+}
+
+TEST_F(SessionWorkbookTest, TheNotesCloseTheReportWrappedAcrossItsWidth) {
+    Session session = fullGame();
+    session.notes = QStringLiteral("Финальный стол в зале 2.\nДилер Олег пришёл ко второму уровню.");
+    const Json book = exportAndRead(session);
+    ASSERT_FALSE(book.is_null());
+    const Json report = workbookSheet(book, "Отчёт");
+    const int head = rowOf(report, "ЗАМЕТКИ");
+    ASSERT_NE(head, 0);
+    EXPECT_EQ(head, rowOf(report, "ИТОГО ПРИБЫЛЬ") + 3) << "after the profit's caption and an empty row";
+    EXPECT_EQ(workbookCell(report, at("A", head)).at("fill"), "37474F");
+    const Json notes = workbookCell(report, at("A", head + 1));
+    EXPECT_EQ(notes.at("value"), "Финальный стол в зале 2.\nДилер Олег пришёл ко второму уровню.");
+    EXPECT_EQ(notes.at("wrap"), true);
+    EXPECT_EQ(head + 1, report.at("maxRow").get<int>());
+    const Json merged = report.at("merged");
+    const std::string range = "A" + std::to_string(head + 1) + ":E" + std::to_string(head + 1);
+    EXPECT_NE(std::find(merged.begin(), merged.end(), range), merged.end()) << range;
+    EXPECT_GE(report.at("heights").at(std::to_string(head + 1)).get<double>(), 28.0) << "two lines show";
+
+    session.notes = QStringLiteral("  \n ");
+    EXPECT_EQ(rowOf(workbookSheet(exportAndRead(session), "Отчёт"), "ЗАМЕТКИ"), 0)
+        << "blank notes add nothing";
 }
 
 // Every file in `folder`, to show that a failed write left nothing behind.

@@ -16,6 +16,7 @@
 #include "support/TestServices.h"
 #include "ui/core/StoreNotices.h"
 #include "ui/core/views/Button.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/NoticeBanner.h"
 #include "ui/i18n/LanguageStore.h"
 #include "ui/i18n/TextLookup.h"
@@ -119,7 +120,8 @@ TEST_F(StaffPageTest, TheAddDialogStoresATrimmedMemberWithTheChosenTerms) {
     retype(dialog->phoneInput(), QStringLiteral(" 067 123 "));
     retype(dialog->rateInput(), QStringLiteral("-1000"));
     EXPECT_FALSE(dialog->saveButton()->isEnabled()) << "a negative rate would pay negative money";
-    EXPECT_EQ(dialog->errorLabel()->text(), QStringLiteral("Ставка не может быть меньше нуля"));
+    EXPECT_EQ(dialog->rateRefusal()->text(), QStringLiteral("Не может быть отрицательным"));
+    EXPECT_TRUE(dialog->errorLabel()->isHidden()) << "the reason is under the rate, not in the form's line";
     retype(dialog->rateInput(), QStringLiteral("1000.5 uah"));
     EXPECT_TRUE(dialog->saveButton()->isEnabled());
     retype(dialog->notesInput(), QStringLiteral(" nights "));
@@ -267,8 +269,8 @@ TEST_F(StaffPageTest, NegativeHoursAreRefusedInTheDialogAndTheFieldSaysWhy) {
     click(dialog->manualButton());
     QTest::keyClicks(dialog->hoursInput(), QStringLiteral("-2"));
     EXPECT_FALSE(dialog->endButton()->isEnabled());
-    EXPECT_TRUE(dialog->hoursError()->isVisible());
-    EXPECT_EQ(dialog->hoursError()->text(), QStringLiteral("Часы не могут быть меньше нуля"));
+    EXPECT_TRUE(dialog->hoursRefusal()->isVisible());
+    EXPECT_EQ(dialog->hoursRefusal()->text(), QStringLiteral("Не может быть отрицательным"));
     EXPECT_EQ(dialog->payableLabel()->text(), QStringLiteral("—"));
     QTest::keyClick(dialog->hoursInput(), Qt::Key_Return);
     EXPECT_EQ(page->endShiftDialog(), dialog) << "Enter does not get round the refusal";
@@ -276,11 +278,11 @@ TEST_F(StaffPageTest, NegativeHoursAreRefusedInTheDialogAndTheFieldSaysWhy) {
 
     click(dialog->autoButton());
     EXPECT_TRUE(dialog->endButton()->isEnabled()) << "the clock's hours are never negative";
-    EXPECT_FALSE(dialog->hoursError()->isVisible());
+    EXPECT_FALSE(dialog->hoursRefusal()->isVisible());
     click(dialog->manualButton());
     retype(dialog->hoursInput(), QStringLiteral("2"));
     EXPECT_TRUE(dialog->endButton()->isEnabled());
-    EXPECT_FALSE(dialog->hoursError()->isVisible());
+    EXPECT_FALSE(dialog->hoursRefusal()->isVisible());
     click(dialog->endButton());
     EXPECT_EQ(staff->findShift(shiftId)->earnings, 300);
 }

@@ -91,10 +91,15 @@ TEST(LevelRulesTest, TypedCellNumbers) {
     } cases[] = {
         {"15", 15}, {"7.9", 7}, {"12abc", 12}, {" 40", 40}, {"0", 0},
         {"-0", 0},  {"-5", {}}, {"abc", {}},   {"", {}},    {".5", {}},
+        {"1e6", 1}, {"1000000000000", 1000000000000}, {"1000000000001", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(acceptedCellNumber(QString::fromUtf8(c.typed)), c.accepted) << c.typed;
+        EXPECT_EQ(acceptedCellNumber(QString::fromUtf8(c.typed), cellQuantity(LevelField::BigBlind)), c.accepted)
+            << c.typed;
     }
+    // Minutes have the smaller bound of a duration: a million minutes is the longest level.
+    EXPECT_EQ(acceptedCellNumber(u"1000000", cellQuantity(LevelField::Duration)), 1000000);
+    EXPECT_EQ(acceptedCellNumber(u"1000001", cellQuantity(LevelField::Duration)), std::nullopt);
 }
 
 TEST(LevelRulesTest, CellPatchTouchesOnlyItsFieldAndStoresMinutesAsSeconds) {

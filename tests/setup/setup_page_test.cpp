@@ -20,6 +20,7 @@
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/ActionMessage.h"
 #include "ui/core/views/Button.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/ToggleSwitch.h"
 #include "ui/i18n/LanguageStore.h"
 #include "ui/setup/StructureFile.h"
@@ -88,16 +89,17 @@ TEST_F(SetupPageTest, NumbersAreReadFromTheirLeadingDigitsAndTheTypedTextStays) 
     const struct {
         const char* typed;
         double stored;
-    } cases[] = {{"", 0}, {"150.75", 150}, {"-30", -30}, {"abc", 0}, {"12abc", 12}, {"1000000", 1000000}};
+    } cases[] = {{"", 0}, {"150.75", 150}, {"-30", 200}, {"abc", 0}, {"12abc", 12}, {"1000000", 1000000}};
     for (const auto& c : cases) {
         typeInto(card->field(TournamentSettingsCard::BuyIn), QString::fromLatin1(c.typed));
-        EXPECT_EQ(config().buyIn, c.stored) << c.typed;
+        EXPECT_EQ(config().buyIn, c.stored)
+            << c.typed << ": a negative buy-in is refused and the one from before the typing put back";
         EXPECT_EQ(card->field(TournamentSettingsCard::BuyIn)->text(), QString::fromLatin1(c.typed))
             << "the field keeps what was typed";
     }
     typeInto(card->field(TournamentSettingsCard::LateRegistrationLevels), QStringLiteral("99999999999"));
-    EXPECT_EQ(config().lateRegistrationLevels, std::numeric_limits<int>::max())
-        << "held at the field's limit";
+    EXPECT_EQ(config().lateRegistrationLevels, 6) << "beyond any count of levels: refused";
+    EXPECT_FALSE(card->refusal(TournamentSettingsCard::LateRegistrationLevels)->isHidden());
     typeInto(card->field(TournamentSettingsCard::Guarantee), QStringLiteral("5000"));
     EXPECT_EQ(config().guarantee, 5000);
     typeInto(card->field(TournamentSettingsCard::Name), QStringLiteral("  Friday  "));

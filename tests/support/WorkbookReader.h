@@ -10,7 +10,8 @@
 // Reads an .xlsx file back with an independent reader (Debian's python3-openpyxl) and describes it as JSON:
 // {"sheets": [{"name", "merged": ["A1:E1", ...], "widths": {"A": 22.7, ...}, "heights": {"1": 30, ...},
 //   "maxRow", "maxColumn", "cells": {"A1": {"value", "font": {"name", "size", "bold", "italic", "color"},
-//   "fill": "16213E" | null, "border": {"left": ["thin", "BDBDBD"], ...}, "horizontal", "vertical"}}}]}.
+//   "fill": "16213E" | null, "border": {"left": ["thin", "BDBDBD"], ...}, "horizontal", "vertical", "wrap",
+//   "numberFormat": "General" | "#,##0\"₴\"" ...}}}]}.
 // Only cells with a value or a style are listed. Colours are RRGGBB. On failure the JSON is null and
 // `error` says why.
 inline Json readWorkbookBack(const QString& path, QString* error = nullptr) {
@@ -45,6 +46,8 @@ for ws in book.worksheets:
                 "border": {k: side(getattr(c.border, k)) for k in ("left", "right", "top", "bottom")},
                 "horizontal": c.alignment.horizontal,
                 "vertical": c.alignment.vertical,
+                "wrap": bool(c.alignment.wrap_text),
+                "numberFormat": c.number_format,
             }
     widths = {k: v.width for k, v in ws.column_dimensions.items() if v.customWidth}
     heights = {str(k): v.height for k, v in ws.row_dimensions.items() if v.height is not None}

@@ -56,7 +56,8 @@ const SceneRegistration cashScenes{
      [](SceneStage& stage) {
          stage.showTab(QStringLiteral("blinds"));
          if (auto* form = qobject_cast<CashSettingsForm*>(stage.window->frame()->currentScreen())) {
-             // As if typed: the field keeps "-30" while focused, the store holds 0 and the notice says so.
+             // As if typed: the field keeps "-30" while focused, the store keeps its interval and the line
+             // under the field says why.
              QLineEdit* interval = form->field(CashField::BreakInterval);
              interval->setFocus();
              interval->setText(QStringLiteral("-30"));

@@ -1,11 +1,13 @@
 // Finishing a game over the clock screen: the dialog as it opens (three players still in, two people on
-// shift, prizes not finalised), the same with every place chosen, and a finish whose history could not be
-// written.
+// shift, prizes not finalised), the same with every place chosen, its checklist of what is still amiss, its
+// list of players to add to the database, and a finish whose history could not be written.
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScrollArea>
 #include <functional>
 
 #include "src/app/windows/MainWindow.h"
@@ -14,9 +16,11 @@
 #include "ui/core/views/AppFrame.h"
 #include "ui/core/views/Button.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/players/TotalOwed.h"
 #include "ui/records/DatabaseStore.h"
 #include "ui/records/HistoryStore.h"
 #include "ui/records/StaffStore.h"
+#include "ui/records/views/FinishDatabaseSection.h"
 #include "ui/records/views/FinishGameButton.h"
 #include "ui/records/views/FinishGameDialog.h"
 #include "ui/records/views/FinishPlacesSection.h"
@@ -118,6 +122,38 @@ void choosePlaces(SceneStage& stage, FinishGameDialog* dialog) {
     }
 }
 
+// The final table with what a careful operator would still look at: bounties on with two not yet collected,
+// two players who have not paid, payouts not finalised, and first place not chosen yet.
+void seedUncheckedEvening(SceneStage& stage) {
+    seedFinalTable(stage);
+    TournamentConfigPatch bounties;
+    bounties.bountyEnabled = true;
+    bounties.bountyAmount = 100;
+    stage.context.tournament->updateConfig(bounties);
+    PlayersStore& store = *stage.context.players;
+    const Players players = store.state().players;
+    const TournamentConfig& config = stage.context.tournament->state().config;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i != 2 && i != 6) {
+            store.markPaid(players[i].id, computeTotalOwed(players[i], config), PaymentMethod::Cash);
+        }
+    }
+    store.addBountyWins(players[0].id, 3);
+    store.addBountyWins(players[1].id, 2);
+    store.addBountyWins(players[2].id, 1);
+}
+
+// Three regulars at the table are linked to the database; the other five are not.
+void seedNewcomers(SceneStage& stage) {
+    seedFinalTable(stage);
+    PlayersStore& store = *stage.context.players;
+    Players players = store.state().players;
+    for (std::size_t i : {0u, 3u, 5u}) {
+        players[i].dbPlayerId = QStringLiteral("db-%1").arg(i);
+    }
+    store.replaceState(PlayersState{players});
+}
+
 const SceneRegistration finishScenes{
     {QStringLiteral("clock-finish-dialog"), seedFinalTable,
      [](SceneStage& stage) { openFinishDialog(stage); }},
@@ -125,6 +161,32 @@ const SceneRegistration finishScenes{
      [](SceneStage& stage) {
          if (FinishGameDialog* dialog = openFinishDialog(stage)) {
              choosePlaces(stage, dialog);
+         }
+     }},
+    {QStringLiteral("clock-finish-checklist"), seedUncheckedEvening,
+     [](SceneStage& stage) {
+         FinishGameDialog* dialog = openFinishDialog(stage);
+         const Players& players = stage.context.players->state().players;
+         if (dialog != nullptr) {
+             if (Button* second = dialog->placesSection()->placeButton(players[1].id, 2)) {
+                 second->click();
+             }
+         }
+     }},
+    {QStringLiteral("clock-finish-add-to-database"), seedNewcomers,
+     [](SceneStage& stage) {
+         FinishGameDialog* dialog = openFinishDialog(stage);
+         if (dialog == nullptr) {
+             return;
+         }
+         choosePlaces(stage, dialog);
+         if (QCheckBox* tick =
+                 dialog->databaseSection()->checkBox(stage.context.players->state().players[7].id)) {
+             tick->setChecked(false);  // a guest who will not be back
+         }
+         QCoreApplication::processEvents();
+         if (auto* scroll = dialog->findChild<QScrollArea*>()) {
+             scroll->ensureWidgetVisible(dialog->databaseSection(), 0, 40);
          }
      }},
     {QStringLiteral("clock-finish-save-failed"), seedFinalTable,

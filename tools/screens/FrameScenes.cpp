@@ -47,5 +47,22 @@ const SceneRegistration frameScenes{
                                      QStringLiteral("Database data too large")});
      },
      {}},
+    {QStringLiteral("frame-finish-incomplete-notice"),
+     [](SceneStage& stage) {
+         stage.context.notices->add({StoreNotice::Kind::FinishIncomplete, QStringLiteral("player-database.json"),
+                                     {}, QStringLiteral("No space left on device")});
+     },
+     {}},
+    {QStringLiteral("frame-storage-unavailable-notice"),
+     [](SceneStage& stage) {
+         stage.context.notices->add({StoreNotice::Kind::StorageUnavailable, QStringLiteral("local-storage.json"),
+                                     {}, QStringLiteral("the folder /media/club cannot be created or written")});
+     },
+     {}},
+    {QStringLiteral("frame-too-large-notice"),
+     [](SceneStage& stage) {
+         stage.context.notices->add({StoreNotice::Kind::TooLargeToSave, QStringLiteral("game-history.json"), {}, {}});
+     },
+     {}},
 };
 }  // namespace

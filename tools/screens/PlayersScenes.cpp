@@ -1,5 +1,5 @@
 // The players page: empty, a busy evening's roster, the typed-rebuy menu, registration closed, database
-// suggestions and the bulk-add dialog.
+// suggestions, the question who knocked a player out, and the bulk-add dialog.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,6 +171,19 @@ FloatingPopup* openRowPopup(SceneStage& stage, std::size_t index, RowAction acti
     return page->openPopup();
 }
 
+// The roster with a knock-out on record (Катерина knocked Андрій out, and collected his bounty) and two
+// regulars linked to the database.
+void seedKnockouts(SceneStage& stage) {
+    seedRoster(stage);
+    PlayersStore& store = *stage.context.players;
+    Players players = store.state().players;
+    players[0].dbPlayerId = QStringLiteral("db-1");
+    players[6].dbPlayerId = QStringLiteral("db-2");
+    store.replaceState(PlayersState{players});
+    stage.clock.advance(300'000);
+    store.eliminatePlayer(players[5].id, players[6].id, true);
+}
+
 const SceneRegistration playersScenes{
     {QStringLiteral("players-empty"), {}, [](SceneStage& stage) { playersPage(stage); }},
     {QStringLiteral("players-roster"), seedRoster, [](SceneStage& stage) { playersPage(stage); }},
@@ -222,6 +235,8 @@ const SceneRegistration playersScenes{
              page->nameEntry()->refreshSuggestions();
          }
      }},
+    {QStringLiteral("players-knockout-picker"), seedKnockouts,
+     [](SceneStage& stage) { openRowPopup(stage, 4, RowAction::Eliminate); }},
     {QStringLiteral("players-bulk-dialog"),
      [](SceneStage& stage) {
          for (int i = 1; i <= 4; ++i) {

@@ -1,13 +1,22 @@
 // The prizes page (no players; a full Friday pool with club fee, bounties and an overlay; a guarantee that
-// was met; finalised amounts that leave a remainder) and the ICM calculator over the clock screen.
+// was met; finalised amounts that leave a remainder; the question before finalising amounts that miss the
+// pool; the pool moved after finalising, also in the clock's header) and the ICM calculator over the clock
+// screen.
+
+#include <QLineEdit>
 
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
 #include "ui/clock/TimerStore.h"
 #include "ui/clock/views/TournamentClockScreen.h"
 #include "ui/core/TournamentStore.h"
+#include "ui/core/views/Button.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/prizes/PrizePool.h"
 #include "ui/prizes/views/IcmButton.h"
+#include "ui/prizes/views/PayoutCard.h"
+#include "ui/prizes/views/PayoutRow.h"
+#include "ui/prizes/views/PrizesPage.h"
 
 namespace {
 // A final-table evening at the club.
@@ -68,6 +77,21 @@ void showPrizes(SceneStage& stage) {
     stage.showTab(QStringLiteral("prizes"));
 }
 
+// Finalised at the pool as it stood, then a late entrant and a rebuy moved it.
+void finalizeThenMoveThePool(SceneStage& stage) {
+    seedFridayTerms(stage, 0);
+    seedEntrants(stage, 10, 4, 2);
+    TournamentStore& tournament = *stage.context.tournament;
+    const PrizePoolSummary pool =
+        computePrizePool(tournament.state().config, stage.context.players->state().players,
+                         tournament.state().payoutStructure);
+    tournament.setFinalPayouts(
+        {{1, 1190, Json::object()}, {2, 714, Json::object()}, {3, 476, Json::object()}});
+    tournament.finalizePrizes(pool.mainPool);
+    const QString late = stage.context.players->addPlayer(QStringLiteral("Павло"));
+    stage.context.players->addRebuy(late);
+}
+
 const SceneRegistration prizesScenes{
     {QStringLiteral("prizes-default"), {}, showPrizes},
     {QStringLiteral("prizes-full"),
@@ -96,6 +120,36 @@ const SceneRegistration prizesScenes{
          stage.context.players->addPlayer(QStringLiteral("Павло"));
      },
      showPrizes},
+    {QStringLiteral("prizes-finalise-mismatch-confirm"),
+     [](SceneStage& stage) {
+         seedFridayTerms(stage, 0);
+         seedEntrants(stage, 10, 4, 2);
+     },
+     [](SceneStage& stage) {
+         showPrizes(stage);
+         auto* page = stage.window->frame()
+                          ? qobject_cast<PrizesPage*>(stage.window->frame()->currentScreen())
+                          : nullptr;
+         if (page == nullptr) {
+             return;
+         }
+         // Rounded up for the envelopes: 3,080 of a 2,380 pool.
+         PayoutCard* card = page->payoutCard();
+         const char* typed[] = {"1700", "900", "480"};
+         for (int row = 0; row < card->rowCount() && row < 3; ++row) {
+             QLineEdit* input = card->row(row)->input();
+             input->setText(QString::fromLatin1(typed[row]));
+             Q_EMIT input->textEdited(input->text());
+         }
+         card->actionButton()->click();
+     }},
+    {QStringLiteral("prizes-pool-changed-after-finalise"), finalizeThenMoveThePool, showPrizes},
+    {QStringLiteral("clock-pool-changed-after-finalise"),
+     [](SceneStage& stage) {
+         finalizeThenMoveThePool(stage);
+         pauseAfterPlay(stage);
+     },
+     [](SceneStage& stage) { stage.showTab(QStringLiteral("timer")); }},
     {QStringLiteral("clock-icm-open"),
      [](SceneStage& stage) {
          // Uneven stacks (a rebuy, bonus chips) give equities that are not multiples of 50: the rest is the

@@ -142,6 +142,16 @@ const SceneRegistration projectorScenes{
                        stage.context.tournament->finalizePrizes();
                        stage.runClockAt(12, 9 * 60'000 + 4'000, 201 * 60'000);
                    }),
+    // With bounties the pot holds more than the prizes paid by place, and its tile says so.
+    projectorScene("projector-pot-with-bounties",
+                   [](SceneStage& stage) {
+                       seedGame(stage, 40, 32);
+                       TournamentConfigPatch patch;
+                       patch.bountyEnabled = true;
+                       patch.bountyAmount = 100;
+                       stage.context.tournament->updateConfig(patch);
+                       stage.runClockAt(12, 9 * 60'000 + 4'000, 201 * 60'000);
+                   }),
     projectorScene("projector-background",
                    [](SceneStage& stage) {
                        seedGame(stage, 18, 2);

@@ -20,6 +20,7 @@
 #include "ui/setup/views/SetupPage.h"
 #include "ui/setup/views/TemplateCard.h"
 #include "ui/setup/views/TemplatesPanel.h"
+#include "ui/setup/views/TournamentSettingsCard.h"
 
 namespace {
 const QString kBlindsTab = QStringLiteral("blinds");
@@ -223,6 +224,27 @@ const SceneRegistration setupScenes{
          SetupPage* page = setupPage(stage);
          scrollTo(page, page->rebuyTypesCard());
          page->backgroundCard()->showError(QStringLiteral("Картинка слишком большая (макс 10 МБ)"));
+     }},
+    // Numbers the card refuses, each with its reason under the field: a negative buy-in, a club share above
+    // 100 % and a twenty-digit slip in the starting stack.
+    {QStringLiteral("setup-invalid-inputs"),
+     [](SceneStage& stage) {
+         TournamentConfigPatch bounty;
+         bounty.bountyEnabled = true;
+         stage.context.tournament->updateConfig(bounty);
+     },
+     [](SceneStage& stage) {
+         SetupPage* page = setupPage(stage);
+         TournamentSettingsCard* card = page->settingsCard();
+         for (const auto& [field, text] :
+              {std::pair{TournamentSettingsCard::BuyIn, QStringLiteral("-200")},
+               std::pair{TournamentSettingsCard::ClubPercent, QStringLiteral("150")},
+               std::pair{TournamentSettingsCard::StartingChips, QStringLiteral("99999999999999999999")},
+               std::pair{TournamentSettingsCard::BountyAmount, QStringLiteral("-50")}}) {
+             QLineEdit* input = card->field(field);
+             input->setText(text);
+             Q_EMIT input->textEdited(text);  // as typed: the card checks what the operator types
+         }
      }},
 };
 }  // namespace

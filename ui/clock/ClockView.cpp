@@ -29,8 +29,7 @@ ClockView makeClockView(const TimerState& state, const Levels& levels, qint64 st
         if (current + 1 != levels.end()) {
             view.nextLevel = *(current + 1);
         }
-        view.blindLevelNumber = static_cast<int>(
-            std::count_if(levels.begin(), current + 1, [](const Level& l) { return l.isBlind(); }));
+        view.blindLevelNumber = blindLevelNumber(levels, view.currentLevelIndex);
     }
     view.timeRemainingMs = liveRemainingMs(state, steadyNowMs);
     view.totalElapsedMs = state.totalElapsedMs;

@@ -120,5 +120,22 @@ QString formatPlainMoney(double amount, const QString& symbol, const QLocale& lo
 }
 
 QString formatPlainNumber(double value) {
-    return QString::fromStdString(toJsonText(Json(value)));
+    if (!std::isfinite(value)) {
+        return nonFiniteText(value);
+    }
+    const QString script = QString::fromStdString(toJsonText(Json(value)));
+    if (!script.contains(QLatin1Char('e')) && !script.contains(QLatin1Char('E'))) {
+        return script;
+    }
+    // Script text writes 1e+21 and 1e-7: no operator reads that, so such values are written out in digits.
+    QString digits = QString::number(value, 'f', std::fabs(value) >= 1 ? 0 : 15);
+    if (digits.contains(QLatin1Char('.'))) {
+        while (digits.endsWith(QLatin1Char('0'))) {
+            digits.chop(1);
+        }
+        if (digits.endsWith(QLatin1Char('.'))) {
+            digits.chop(1);
+        }
+    }
+    return digits == QLatin1String("-0") ? QStringLiteral("0") : digits;
 }

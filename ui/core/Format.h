@@ -17,7 +17,8 @@ QString formatBlinds(double smallBlind, double bigBlind, std::optional<double> a
 QString formatPlainMoney(double amount, const QString& symbol, const QLocale& locale = QLocale::system());
 // A number in the Ukrainian format without a symbol.
 QString formatUkrainianNumber(double value);
-// A number as script text shows it, e.g. in an input: 25, 2.5, 1e21; no grouping.
+// A number as script text shows it, e.g. in an input: 25, 2.5; no grouping. Never with an exponent: what
+// script text would write as 1e+21 or 1e-7 is written out in digits.
 QString formatPlainNumber(double value);
 // A number with the digit grouping of the user's own locale (at most three fraction digits), no symbol.
 QString formatLocaleNumber(double value, const QLocale& locale = QLocale::system());

@@ -1,7 +1,6 @@
 #include "ui/core/NumberInput.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -74,7 +73,7 @@ std::optional<double> tryParseDecimalNumber(QStringView text) {
     i = takeDigits(text, i, whole);
     std::string fraction;
     if (i < text.size() && text.at(i) == QLatin1Char('.')) {
-        i = takeDigits(text, i + 1, fraction);
+        takeDigits(text, i + 1, fraction);
     }
     if (whole.empty() && fraction.empty()) {
         return std::nullopt;
@@ -82,28 +81,13 @@ std::optional<double> tryParseDecimalNumber(QStringView text) {
     number += whole.empty() ? "0" : whole;
     number += '.';
     number += fraction.empty() ? "0" : fraction;
-    // An exponent counts only when digits follow it: "5e" is 5, "5e+" is 5, "5e2" is 500.
-    if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-'))) {
-            exponent += static_cast<char>(text.at(j).unicode());
-            ++j;
-        }
-        std::string expDigits;
-        takeDigits(text, j, expDigits);
-        if (!expDigits.empty()) {
-            number += exponent + expDigits;
-        }
-    }
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range && number.find("e-") != std::string::npos) {
-        return number.front() == '-' ? -0.0 : 0.0;  // too small to tell from zero
-    }
-    // Too large: no amount of money or chips; treat it as unparseable.
-    if (result.ec != std::errc() || !std::isfinite(value)) {
-        return std::nullopt;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Hundreds of digits: held at the largest double, as whole numbers saturate, so range checks refuse
+        // it.
+        value = number.front() == '-' ? std::numeric_limits<double>::lowest()
+                                      : std::numeric_limits<double>::max();
     }
     return value;
 }

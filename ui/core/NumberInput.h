@@ -13,8 +13,9 @@ std::optional<qint64> tryParseWholeNumber(QStringView text);
 // As above, 0 when nothing can be parsed.
 qint64 parseWholeNumber(QStringView text);
 
-// The leading decimal number with fraction and exponent: "7.5kg" -> 7.5, "1e3" -> 1000, ".5" -> 0.5,
-// "7,5" -> 7 (a comma ends the number); nullopt when none leads.
+// The leading decimal number with its fraction: "7.5kg" -> 7.5, ".5" -> 0.5, "7,5" -> 7 (a comma ends the
+// number), "1e3" -> 1 (an exponent is not read: what a field took is what it shows, without "e"); nullopt
+// when none leads. Absurdly long numbers saturate at the largest double.
 std::optional<double> tryParseDecimalNumber(QStringView text);
 // As above, 0 when nothing can be parsed.
 double parseDecimalNumber(QStringView text);

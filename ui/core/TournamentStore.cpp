@@ -122,10 +122,11 @@ void TournamentStore::setFinalPayouts(std::vector<FinalPayout> finalPayouts) {
     apply(std::move(next));
 }
 
-void TournamentStore::finalizePrizes() {
+void TournamentStore::finalizePrizes(std::optional<double> mainPool) {
     TournamentState next = m_state;
     next.payoutFinalization.isFinalized = true;
     next.payoutFinalization.finalizedAt = m_clock.nowMs();
+    next.payoutFinalization.finalizedMainPool = mainPool;
     apply(std::move(next));
 }
 
@@ -133,6 +134,7 @@ void TournamentStore::unfinalizePrizes() {
     TournamentState next = m_state;
     next.payoutFinalization.isFinalized = false;
     next.payoutFinalization.finalizedAt.reset();
+    next.payoutFinalization.finalizedMainPool.reset();
     apply(std::move(next));
 }
 

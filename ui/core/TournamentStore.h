@@ -65,7 +65,8 @@ public:
 
     // Replaces the fixed amounts; keeps whether and when they were finalised.
     void setFinalPayouts(std::vector<FinalPayout> finalPayouts);
-    void finalizePrizes();
+    // `mainPool`: the pool the fixed amounts split, kept to tell when the pool moves afterwards.
+    void finalizePrizes(std::optional<double> mainPool = std::nullopt);
     // Keeps the fixed amounts.
     void unfinalizePrizes();
 

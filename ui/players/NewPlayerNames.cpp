@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/core/NumberInput.h"
-
 QString quickAddName(const QString& defaultName, int rosterLength) {
     return defaultName + QLatin1Char(' ') + QString::number(rosterLength + 1);
 }
@@ -17,9 +15,16 @@ QStringList bulkAddNames(const QString& defaultName, int rosterLength, int count
     return names;
 }
 
-int bulkCountFromText(QStringView text) {
-    const qint64 typed = tryParseWholeNumber(text).value_or(1);
-    return static_cast<int>(std::clamp<qint64>(typed, 1, kBulkCountLimit));
+TypedNumber checkBulkCount(QStringView text) {
+    return checkTypedNumber(text, Quantity::Count, Fractions::Cut, kBulkCountLimit);
+}
+
+std::optional<int> bulkCountFromText(QStringView text) {
+    const TypedNumber typed = checkBulkCount(text);
+    if (typed.isRefused()) {
+        return std::nullopt;
+    }
+    return std::max(1, static_cast<int>(typed.value.value_or(1)));
 }
 
 int bulkCountStepped(int count, int step) {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
+
+#include "ui/core/AmountCheck.h"
 
 // Names given to players added without one: the default name, a space and a number.
 
@@ -21,9 +24,11 @@ inline constexpr int kBulkDefaultCount = 5;
 // minutes while it registers a hundred thousand players one by one.
 inline constexpr int kBulkCountLimit = 1000;
 
-// The count a typed text stands for: its leading whole number, raised to at least 1 (empty or invalid text
-// counts as 1) and held at kBulkCountLimit.
-int bulkCountFromText(QStringView text);
+// The count a typed text stands for, by the forms' rule for counts with the bulk add's own bound: the leading
+// whole number raised to at least 1 (empty or invalid text counts as 1). A negative count or one above
+// kBulkCountLimit is refused: nullopt, and the check says why.
+TypedNumber checkBulkCount(QStringView text);
+std::optional<int> bulkCountFromText(QStringView text);
 
 // The count after one step of the spinner (+1 or -1), kept within the spinner's range.
 int bulkCountStepped(int count, int step);

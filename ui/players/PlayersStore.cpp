@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/core/Ids.h"
+#include "ui/players/Knockouts.h"
 
 PlayersStore::PlayersStore(const Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
 
@@ -73,28 +74,17 @@ void PlayersStore::addRebuyTyped(const QString& id, const RebuyEntry& entry) {
     });
 }
 
-void PlayersStore::eliminatePlayer(const QString& id) {
-    const Player* player = findPlayer(id);
-    // Eliminating twice would hand out a second, smaller place: the player is already out.
-    if (!player || player->isEliminated) {
-        return;
-    }
-    const auto stillIn = static_cast<int>(std::count_if(m_state.players.begin(), m_state.players.end(),
-                                                        [](const Player& p) { return !p.isEliminated; }));
-    const qint64 now = m_clock.nowMs();
-    changePlayer(id, [&](Player& p) {
-        p.isEliminated = true;
-        p.eliminatedAt = now;
-        p.finishPosition = stillIn;
-    });
+void PlayersStore::eliminatePlayer(const QString& id, const std::optional<QString>& knockerId,
+                                   bool bountiesOn) {
+    PlayersState next;
+    next.players = rosterAfterKnockout(m_state.players, id, knockerId, bountiesOn, m_clock.nowMs());
+    apply(std::move(next));
 }
 
-void PlayersStore::restorePlayer(const QString& id) {
-    changePlayer(id, [](Player& p) {
-        p.isEliminated = false;
-        p.eliminatedAt.reset();
-        p.finishPosition.reset();
-    });
+void PlayersStore::restorePlayer(const QString& id, bool bountiesOn) {
+    PlayersState next;
+    next.players = rosterAfterRestore(m_state.players, id, bountiesOn);
+    apply(std::move(next));
 }
 
 void PlayersStore::markPaid(const QString& id, double amount, PaymentMethod method) {
@@ -106,6 +96,12 @@ void PlayersStore::markPaid(const QString& id, double amount, PaymentMethod meth
 
 void PlayersStore::addBountyWin(const QString& id) {
     changePlayer(id, [](Player& p) { ++p.bountyWins; });
+}
+
+void PlayersStore::addBountyWins(const QString& id, int count) {
+    if (count > 0) {
+        changePlayer(id, [count](Player& p) { p.bountyWins += count; });
+    }
 }
 
 void PlayersStore::setBonusChips(const QString& id, double chips) {

@@ -34,12 +34,18 @@ public:
     void addRebuy(const QString& id);
     void addAddon(const QString& id);
     void addRebuyTyped(const QString& id, const RebuyEntry& entry);
-    // The place is the number of players still in, counted before the change.
-    void eliminatePlayer(const QString& id);
-    // Clears place and time; nobody else's place changes.
-    void restorePlayer(const QString& id);
+    // The place is the number of players still in, counted before the change. `knockerId`, another player
+    // still in, is recorded as the one who knocked this one out; with `bountiesOn` that player collects the
+    // bounty at once (see rosterAfterKnockout()).
+    void eliminatePlayer(const QString& id, const std::optional<QString>& knockerId = std::nullopt,
+                         bool bountiesOn = false);
+    // Clears place, time and knocker; nobody else's place changes. With `bountiesOn` the knocker gives back
+    // the bounty the knock-out earned.
+    void restorePlayer(const QString& id, bool bountiesOn = false);
     void markPaid(const QString& id, double amount, PaymentMethod method);
     void addBountyWin(const QString& id);
+    // `count` bounties at once (the ones nobody collected, given to the winner at the finish).
+    void addBountyWins(const QString& id, int count);
     void setBonusChips(const QString& id, double chips);
     void addExtra(const QString& id, const ExtraSale& sale);
     void setComment(const QString& id, const QString& comment);

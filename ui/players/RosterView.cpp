@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/players/Knockouts.h"
 #include "ui/players/TotalOwed.h"
 
 namespace {
@@ -31,6 +32,7 @@ PlayerRowModel makePlayerRowModel(const Player& player, const TournamentConfig& 
     row.name = player.name;
     row.comment = player.comment;
     row.isEliminated = player.isEliminated;
+    row.linkedToDatabase = player.dbPlayerId.has_value();
     if (player.isEliminated) {
         row.place = player.finishPosition;
     }
@@ -74,7 +76,9 @@ RosterView buildRosterView(const Players& players, const TournamentConfig& confi
     });
     view.items.emplace_back(EliminatedDivider{static_cast<int>(out.size())});
     for (const Player* player : out) {
-        view.items.emplace_back(makePlayerRowModel(*player, config, registrationClosed));
+        PlayerRowModel row = makePlayerRowModel(*player, config, registrationClosed);
+        row.knockedOutBy = knockerName(*player, players);
+        view.items.emplace_back(std::move(row));
     }
     return view;
 }

@@ -26,6 +26,8 @@ struct PlayerRowModel {
     QString comment;
     bool isEliminated = false;
     std::optional<int> place;  // only for an eliminated player who has one
+    QString knockedOutBy;      // the name of whoever knocked the player out; empty when none is known
+    bool linkedToDatabase = false;
 
     PaymentState payment = PaymentState::Nothing;
     double owed = 0;
@@ -46,6 +48,8 @@ struct PlayerRowModel {
     bool bonusButton = false;      // while there is no bonus yet; with one, its badge opens the editor
 
     bool hasComment() const { return !comment.isEmpty(); }
+    // The line under the name: who knocked the player out, and the comment.
+    bool hasSecondLine() const { return hasComment() || !knockedOutBy.isEmpty(); }
 
     friend bool operator==(const PlayerRowModel&, const PlayerRowModel&) = default;
 };

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
-double computeTotalOwed(const Player& player, const TournamentConfig& config) {
+#include "ui/core/AmountCheck.h"
+#include "ui/core/UsableConfig.h"
+
+double computeTotalOwed(const Player& player, const TournamentConfig& stored) {
+    const TournamentConfig config = usableConfig(stored);
     if (!config.rebuyTypes.empty() && !player.rebuyEntries.empty()) {
         double entryPrices = 0;
         int addonEntries = 0;
         for (const RebuyEntry& entry : player.rebuyEntries) {
-            entryPrices += entry.price;
+            entryPrices += usableValue(entry.price, Quantity::Money);
             if (entry.isAddon()) {
                 ++addonEntries;
             }

@@ -22,13 +22,24 @@ bool FinalAmounts::follow(const PrizePoolSummary& summary, const PayoutFinalizat
     const bool replaced = !finalization.isFinalized || next != m_amounts;
     m_basis = basis;
     m_amounts = std::move(next);
+    m_before.reset();
     return replaced;
 }
 
-void FinalAmounts::setTyped(std::size_t row, QStringView text) {
-    if (row < m_amounts.size()) {
-        m_amounts[row] = static_cast<double>(parseWholeNumber(text));
+TypedNumber FinalAmounts::setTyped(std::size_t row, QStringView text) {
+    const TypedNumber typed = checkTypedNumber(text, Quantity::Money);
+    if (row >= m_amounts.size()) {
+        return typed;
     }
+    if (!m_before || m_before->first != row) {
+        m_before = std::pair{row, m_amounts[row]};
+    }
+    m_amounts[row] = typed.isRefused() ? m_before->second : typed.valueOrZero();
+    return typed;
+}
+
+void FinalAmounts::endTyping() {
+    m_before.reset();
 }
 
 double FinalAmounts::total() const {
@@ -59,7 +70,8 @@ std::vector<double> fixedAmountsByRow(const PrizePoolSummary& summary,
         const auto fixed =
             std::find_if(finalization.finalPayouts.begin(), finalization.finalPayouts.end(),
                          [&](const FinalPayout& payout) { return payout.place == line.place; });
-        amounts.push_back(fixed == finalization.finalPayouts.end() ? 0.0 : fixed->amount);
+        amounts.push_back(
+            fixed == finalization.finalPayouts.end() ? 0.0 : usableValue(fixed->amount, Quantity::Money));
     }
     return amounts;
 }

@@ -5,26 +5,27 @@
 
 #include "ui/clock/GameProgress.h"
 #include "ui/core/Format.h"
-#include "ui/core/NumberInput.h"
 
-std::optional<qint64> readStackText(QStringView text) {
-    const std::optional<qint64> value = tryParseWholeNumber(text);
-    if (!value || *value > kLargestStack || *value < -kLargestStack) {
-        return std::nullopt;
-    }
-    return value;
+TypedNumber checkStackText(QStringView text) {
+    return checkTypedNumber(text, Quantity::Chips);
 }
 
-bool isRefusedStackText(QStringView text) {
-    if (text.trimmed().isEmpty()) {
-        return false;
-    }
-    const std::optional<qint64> stack = readStackText(text);
-    return !stack || *stack < 0;
+bool isUnreadableStackText(QStringView text) {
+    const TypedNumber typed = checkStackText(text);
+    return !text.trimmed().isEmpty() && !typed.value && !typed.isRefused();
 }
 
-QString defaultStackText(const Player& player, const TournamentConfig& config) {
-    return formatPlainNumber(config.startingChips + player.rebuys * config.startingChips + player.bonusChips);
+QString takenStackText(QStringView accepted) {
+    if (accepted.trimmed().isEmpty()) {
+        return QString();
+    }
+    return formatPlainNumber(checkStackText(accepted).valueOrZero());
+}
+
+QString defaultStackText(const Player& player, const TournamentConfig& stored) {
+    const double startingChips = usableValue(stored.startingChips, Quantity::Chips);
+    return formatPlainNumber(startingChips + player.rebuys * startingChips +
+                             usableValue(player.bonusChips, Quantity::Chips));
 }
 
 bool isIcmOffered(const Players& players, const TimerState& timer) {
@@ -54,9 +55,10 @@ IcmOutcome computeIcmOutcome(const std::vector<QString>& stackTexts, const std::
     std::vector<double> stacks;
     stacks.reserve(stackTexts.size());
     for (const QString& text : stackTexts) {
-        const auto typed = static_cast<double>(readStackText(text).value_or(0));
-        outcome.totalChips += typed;
-        stacks.push_back(std::max(0.0, typed));
+        const TypedNumber typed = checkStackText(text);
+        const double stack = typed.isRefused() ? 0.0 : typed.valueOrZero();
+        outcome.totalChips += stack;
+        stacks.push_back(stack);
     }
     const bool anyChips = std::any_of(stacks.begin(), stacks.end(), [](double stack) { return stack > 0; });
     if (!anyChips || prizes.empty()) {

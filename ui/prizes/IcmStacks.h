@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/clock/TimerStore.h"
+#include "ui/core/AmountCheck.h"
 #include "ui/core/records/TournamentConfig.h"
 #include "ui/players/records/Player.h"
 #include "ui/prizes/Icm.h"
@@ -14,20 +15,21 @@
 // The ICM dialog's rules without its widgets: which players it lists, the stack each one starts with, how a
 // typed stack is read and what the dialog shows below the players.
 
-// A typed stack larger than this is a slip on the keyboard, not a chip count (2^53, the largest whole number
-// a double holds exactly); such a text reads as unparseable.
-inline constexpr qint64 kLargestStack = qint64(1) << 53;
+// A typed stack, read by the forms' rule for chips: the leading whole number, refused when negative or
+// beyond the largest amount (the check says why).
+TypedNumber checkStackText(QStringView text);
 
-// A typed stack read as a base-10 integer from its leading digits; nullopt when nothing can be parsed or
-// the number is beyond ±kLargestStack.
-std::optional<qint64> readStackText(QStringView text);
+// Text that reads as no number at all (and so counts as 0) although something was typed; the dialog marks it,
+// so the operator sees why that player gets nothing.
+bool isUnreadableStackText(QStringView text);
 
-// A stack text that counts as 0 although something was typed: unreadable, too large or negative. The dialog
-// marks it, so the operator sees why that player gets nothing.
-bool isRefusedStackText(QStringView text);
+// The text a stack field shows once the operator leaves it: the number it took ("1e6" shows 1), empty when
+// it was left empty.
+QString takenStackText(QStringView accepted);
 
 // What a player is assumed to hold: the starting stack, one more per rebuy, and the bonus chips. Add-ons
-// and the chips of typed rebuys are left out. Written as a plain integer.
+// and the chips of typed rebuys are left out. Written as a plain integer; stored values out of range (from an
+// older kept state) count as held within it.
 QString defaultStackText(const Player& player, const TournamentConfig& config);
 
 // The clock screen shows its ICM button while someone is registered, the game is under way and at least two
@@ -53,10 +55,10 @@ private:
 struct IcmOutcome {
     // None while every stack is 0 or there are no prizes.
     std::optional<IcmResult> result;
-    double totalChips = 0;     // the stack texts summed, negative ones as typed, unparseable as 0
+    double totalChips = 0;     // the stacks summed
     double distributed = 0;    // the sum of the equities
     double clubRemainder = 0;  // the total prize less what is distributed; shown only above 0
 };
 
-// Each stack text counts as 0 when it cannot be read or is negative.
+// Each stack text counts as 0 when it cannot be read or is refused.
 IcmOutcome computeIcmOutcome(const std::vector<QString>& stackTexts, const std::vector<double>& prizes);

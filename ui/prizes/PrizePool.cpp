@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "ui/core/AmountCheck.h"
 #include "ui/core/Rounding.h"
+#include "ui/core/UsableConfig.h"
 
-RebuyAddonPools computeRebuyAddonPools(const Players& players, const TournamentConfig& config) {
+RebuyAddonPools computeRebuyAddonPools(const Players& players, const TournamentConfig& stored) {
+    const TournamentConfig config = usableConfig(stored);
     qint64 rebuys = 0;
     qint64 addons = 0;
     for (const Player& player : players) {
@@ -21,11 +24,12 @@ RebuyAddonPools computeRebuyAddonPools(const Players& players, const TournamentC
     qint64 typedAddons = 0;
     for (const Player& player : players) {
         for (const RebuyEntry& entry : player.rebuyEntries) {
+            const double price = usableValue(entry.price, Quantity::Money);
             if (entry.isAddon()) {
-                pools.addonPool += entry.price;
+                pools.addonPool += price;
                 ++typedAddons;
             } else {
-                pools.rebuyPool += entry.price;
+                pools.rebuyPool += price;
                 ++typedRebuys;
             }
         }
@@ -35,8 +39,10 @@ RebuyAddonPools computeRebuyAddonPools(const Players& players, const TournamentC
     return pools;
 }
 
-PrizePoolSummary computePrizePool(const TournamentConfig& config, const Players& players,
+PrizePoolSummary computePrizePool(const TournamentConfig& stored, const Players& players,
                                   const PayoutStructure& payoutStructure) {
+    // Older kept states may hold a negative buy-in or a 150 % share: the pool works with them in range.
+    const TournamentConfig config = usableConfig(stored);
     PrizePoolSummary summary;
     summary.totalEntries = static_cast<qint64>(players.size());
     for (const Player& player : players) {
@@ -90,7 +96,7 @@ std::vector<double> prizesByPlace(const PrizePoolSummary& summary, const PayoutF
         std::stable_sort(fixed.begin(), fixed.end(),
                          [](const FinalPayout& a, const FinalPayout& b) { return a.place < b.place; });
         for (const FinalPayout& payout : fixed) {
-            prizes.push_back(payout.amount);
+            prizes.push_back(usableValue(payout.amount, Quantity::Money));
         }
         return prizes;
     }

@@ -17,12 +17,6 @@ QString lowerUkrainian(const QString& text) {
     return QLocale(QStringLiteral("uk_UA")).toLower(text);
 }
 
-int blindLevelNumber(const Levels& levels, int index) {
-    const auto end = levels.begin() + std::min<qsizetype>(index + 1, static_cast<qsizetype>(levels.size()));
-    return static_cast<int>(
-        std::count_if(levels.begin(), end, [](const Level& level) { return level.isBlind(); }));
-}
-
 QString anteText(double ante) {
     return speechPhrase("projector.ante") + QStringLiteral(": ") + number(ante);
 }
@@ -111,7 +105,10 @@ QColor placeColor(int place) {
 }
 
 void fillRightColumn(const ProjectorSnapshot& s, TournamentProjectorContent& c) {
-    const ProjectorTile pot{speechPhrase("projector.totalPot"), formatMoney(s.totalPot, s.currency), true};
+    // The net pool: with bounties in it, it is more than what is paid by place, and its label says so.
+    const ProjectorTile pot{
+        speechPhrase(s.bountyPool > 0 ? "projector.totalPotWithBounties" : "projector.totalPot"),
+        formatMoney(s.totalPot, s.currency), true};
     if (s.prizesFinalized && !s.finalPayouts.empty()) {
         c.prizesHeading = speechPhrase("projector.prizes");
         for (const FinalPayout& payout : s.finalPayouts) {

@@ -52,7 +52,7 @@ const Level* ProjectorSnapshot::nextLevel() const {
 Json ProjectorSnapshot::toJson() const {
     Json json = Json::object();
     // Room for every member up front: a growing object copies its members, the whole structure included.
-    json.get_ref<Json::object_t&>().reserve(31);
+    json.get_ref<Json::object_t&>().reserve(32);
     json["gameMode"] = gameMode;
     json["currentLevelIndex"] = currentLevelIndex;
     json["timeRemainingMs"] = timeRemainingMs;
@@ -84,6 +84,7 @@ Json ProjectorSnapshot::toJson() const {
     json["sessionElapsedMs"] = sessionElapsedMs;
     json["isOnBreak"] = isOnBreak;
     json["timeToNextBreakMs"] = timeToNextBreakMs;
+    json["bountyPool"] = bountyPool;
     return withJavaScriptNumbers(std::move(json));
 }
 
@@ -122,5 +123,6 @@ ProjectorSnapshot ProjectorSnapshot::fromJson(const Json& json) {
     s.sessionElapsedMs = jsonInteger(json, "sessionElapsedMs");
     s.isOnBreak = jsonBool(json, "isOnBreak");
     s.timeToNextBreakMs = jsonInteger(json, "timeToNextBreakMs");
+    s.bountyPool = jsonNumber(json, "bountyPool");
     return s;
 }

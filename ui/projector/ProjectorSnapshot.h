@@ -45,6 +45,9 @@ struct ProjectorSnapshot {
     qint64 sessionElapsedMs = 0;
     bool isOnBreak = false;
     qint64 timeToNextBreakMs = 0;
+    // The bounties set aside within the pot: with some, the pot tile says it holds them, so it is not taken
+    // for the prize pool the operator's prizes page shows without them.
+    double bountyPool = 0;
 
     bool isCash() const { return gameMode == QLatin1String("cash"); }
     // The entry being played, or null when the index lies outside the structure.

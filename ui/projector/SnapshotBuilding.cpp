@@ -6,8 +6,10 @@
 #include "ui/clock/CashBreakCycle.h"
 #include "ui/clock/ClockView.h"
 #include "ui/clock/TimerStore.h"
+#include "ui/core/AmountCheck.h"
 #include "ui/core/Rounding.h"
 #include "ui/core/TournamentStore.h"
+#include "ui/core/UsableConfig.h"
 #include "ui/core/records/CashConfig.h"
 #include "ui/core/records/Settings.h"
 #include "ui/players/Registration.h"
@@ -34,17 +36,18 @@ bool isEntryBreak(const Levels& levels, int index) {
 }
 }  // namespace
 
-double chipsInPlay(const Players& players, const TournamentConfig& config) {
+double chipsInPlay(const Players& players, const TournamentConfig& stored) {
+    const TournamentConfig config = usableConfig(stored);
     double entriesAndBonuses = 0;
     qint64 rebuysAndAddons = 0;
     qint64 typedEntries = 0;
     double typedChips = 0;
     for (const Player& player : players) {
-        entriesAndBonuses += config.startingChips + player.bonusChips;
+        entriesAndBonuses += config.startingChips + usableValue(player.bonusChips, Quantity::Chips);
         rebuysAndAddons += qint64(player.rebuys) + player.addons;
         typedEntries += static_cast<qint64>(player.rebuyEntries.size());
         for (const RebuyEntry& entry : player.rebuyEntries) {
-            typedChips += entry.chips;
+            typedChips += usableValue(entry.chips, Quantity::Chips);
         }
     }
     if (config.rebuyTypes.empty()) {
@@ -119,6 +122,7 @@ ProjectorSnapshot buildTournamentSnapshot(const TimerState& timer, const Tournam
     s.finalPayouts = tournament.payoutFinalization.finalPayouts;
     s.clubFee = pool.clubFee;
     s.netPool = pool.netPool;
+    s.bountyPool = pool.bountyPool;
     s.registrationOpen = isRegistrationOpenAt(levels, index);
     s.guarantee = config.guarantee;
     s.totalRebuys = clampedCount(pool.totalRebuys);

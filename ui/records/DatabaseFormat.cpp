@@ -114,6 +114,13 @@ QString recordPointsBadge(int ratingPoints) {
     return ratingPoints > 0 ? QStringLiteral("+") + QString::number(ratingPoints) : QString();
 }
 
-QString recordPrizeText(double prize, const QLocale& locale) {
-    return prize > 0 ? QStringLiteral("приз: ") + moneyText(prize, locale) : QString();
+QString recordPrizeText(const GameRecord& record, const QLocale& locale) {
+    QStringList pieces;
+    if (record.prize > 0) {
+        pieces.append(QStringLiteral("приз: ") + moneyText(record.prize, locale));
+    }
+    if (record.bountyEarnings > 0) {
+        pieces.append(QStringLiteral("баунти: ") + moneyText(record.bountyEarnings, locale));
+    }
+    return pieces.join(QStringLiteral(" · "));
 }

@@ -56,5 +56,6 @@ QString recordDateText(qint64 dateMs, const QTimeZone& zone = QTimeZone::systemT
 QStringList recordDetailPieces(const GameRecord& record, const QTimeZone& zone = QTimeZone::systemTimeZone());
 // "+10" for points above 0; empty otherwise.
 QString recordPointsBadge(int ratingPoints);
-// "приз: 2 000₴" when the prize is above 0; empty otherwise.
-QString recordPrizeText(double prize, const QLocale& locale = QLocale::system());
+// "приз: 2 000₴" when the prize is above 0, and "баунти: 100₴" beside it (" · ") when bounties were won; empty
+// without either.
+QString recordPrizeText(const GameRecord& record, const QLocale& locale = QLocale::system());

@@ -148,9 +148,17 @@ void DatabaseStore::addGameRecord(const QString& playerId, GameRecord record) {
     replaceContent(std::move(next), "addGameRecord");
 }
 
-DatabaseState DatabaseStore::withFinishedGameRecords(DatabaseState state, const FinishedGameRecords& records,
-                                                     bool& addedAny) {
+DatabaseState DatabaseStore::withFinishedGame(DatabaseState state, const std::vector<DbPlayer>& newPlayers,
+                                              const FinishedGameRecords& records, bool& addedAny) {
     addedAny = false;
+    for (const DbPlayer& newcomer : newPlayers) {
+        const bool alreadyThere = std::any_of(state.dbPlayers.begin(), state.dbPlayers.end(),
+                                              [&](const DbPlayer& p) { return p.id == newcomer.id; });
+        if (!alreadyThere) {
+            state.dbPlayers.push_back(newcomer);
+            addedAny = true;
+        }
+    }
     for (const auto& [playerId, record] : records) {
         const GameHistory::Records& existing = state.gameHistory.recordsOf(playerId);
         // Named in the capture: the clang the fuzz build uses cannot capture a structured binding.
@@ -171,16 +179,17 @@ DatabaseState DatabaseStore::withFinishedGameRecords(DatabaseState state, const 
 
 bool DatabaseStore::addFinishedGameRecords(const FinishedGameRecords& records) {
     bool addedAny = false;
-    DatabaseState next = withFinishedGameRecords(m_state, records, addedAny);
+    DatabaseState next = withFinishedGame(m_state, {}, records, addedAny);
     return addedAny && replaceContent(std::move(next), "addFinishedGameRecords");
 }
 
-bool DatabaseStore::addFinishedGameRecordsSaved(const FinishedGameRecords& records, SaveDone done) {
-    if (!checkCanChange("addFinishedGameRecordsSaved") || isAwaitingSave()) {
+bool DatabaseStore::addFinishedGameSaved(const std::vector<DbPlayer>& newPlayers,
+                                         const FinishedGameRecords& records, SaveDone done) {
+    if (!checkCanChange("addFinishedGameSaved") || isAwaitingSave()) {
         return false;
     }
     bool addedAny = false;
-    DatabaseState next = withFinishedGameRecords(m_state, records, addedAny);
+    DatabaseState next = withFinishedGame(m_state, newPlayers, records, addedAny);
     if (addedAny) {
         m_state = std::move(next);
         Q_EMIT changed();

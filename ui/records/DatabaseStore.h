@@ -59,11 +59,13 @@ public:
     // again after a crash does not count twice. Returns whether anything was added.
     using FinishedGameRecords = std::vector<std::pair<QString, GameRecord>>;
     bool addFinishedGameRecords(const FinishedGameRecords& records);
-    // The same, for a finish that waits until the file holds it: the whole content is saved (awaited, see
-    // saveAwaited()) even when every record was already there, since an earlier attempt may have added them
-    // without writing the file. `done` hears the host's answer. False (and `done` is not called) when the
-    // store may not change now or another awaited save is under way.
-    bool addFinishedGameRecordsSaved(const FinishedGameRecords& records, SaveDone done);
+    // The same, for a finish that waits until the file holds it, with the players the finish adds to the
+    // database (appended in the same change; a player whose id is there already is not added again): the
+    // whole content is saved (awaited, see saveAwaited()) even when everything was already there, since an
+    // earlier attempt may have added it without writing the file. `done` hears the host's answer. False (and
+    // `done` is not called) when the store may not change now or another awaited save is under way.
+    bool addFinishedGameSaved(const std::vector<DbPlayer>& newPlayers, const FinishedGameRecords& records,
+                              SaveDone done);
     // Replaces (does not add to) the player's hand adjustment.
     void adjustRating(const QString& playerId, qint64 adjustment);
 
@@ -86,9 +88,10 @@ protected:
     Json contentJson() const override;
 
 private:
-    // `state` with the records appended that it does not hold yet; `addedAny` tells whether any was.
-    static DatabaseState withFinishedGameRecords(DatabaseState state, const FinishedGameRecords& records,
-                                                 bool& addedAny);
+    // `state` with the players and records appended that it does not hold yet; `addedAny` tells whether any
+    // was.
+    static DatabaseState withFinishedGame(DatabaseState state, const std::vector<DbPlayer>& newPlayers,
+                                          const FinishedGameRecords& records, bool& addedAny);
 
     const Clock& m_clock;
     DatabaseState m_state;

@@ -60,7 +60,7 @@ const Session* GameFinisher::recordedSessionOfRoster() const {
     return nullptr;
 }
 
-bool GameFinisher::finish(const PlaceAssignment& assignment) {
+bool GameFinisher::finish(const PlaceAssignment& assignment, const QSet<QString>& addToDatabase) {
     if (m_busy || !recordsReady()) {
         return false;
     }
@@ -80,6 +80,7 @@ bool GameFinisher::finish(const PlaceAssignment& assignment) {
 
     FinishedGame game;
     game.roster = finishedRoster(players, assignment, now);
+    game.addedToDatabase = linkToNewDatabasePlayers(game.roster, addToDatabase, [] { return newId(); });
     game.config = tournament.config;
     game.levels = tournament.levels;
     game.payoutStructure = tournament.payoutStructure;
@@ -136,6 +137,7 @@ void GameFinisher::completeFinish(const Session& session) {
     setBusy(true);
     // Copied now: the session lives in the history, which may change while the files are written.
     const std::vector<StaffRecord> staffRecords = session.staffRecords;
+    const std::vector<DbPlayer> newPlayers = databasePlayersAddedBy(session);
     DatabaseStore::FinishedGameRecords gameRecords;
     for (const SessionPlayer& player : session.players) {
         if (player.player.dbPlayerId) {
@@ -147,18 +149,18 @@ void GameFinisher::completeFinish(const Session& session) {
     auto failures = std::make_shared<QStringList>();
     // The database is written whatever the staff file's answer: each holds results of its own, and the
     // operator learns of every file that failed at once.
-    auto writeDatabase = [self, failures, gameRecords] {
+    auto writeDatabase = [self, failures, gameRecords, newPlayers] {
         if (!self) {
             return;
         }
-        if (gameRecords.empty()) {
+        if (gameRecords.empty() && newPlayers.empty()) {
             self->concludeFinish(*failures);
             return;
         }
         DatabaseStore& database = self->m_stores.database;
         writeAwaited(
-            [&database, &gameRecords](FileBackedStore::SaveDone done) {
-                return database.addFinishedGameRecordsSaved(gameRecords, std::move(done));
+            [&database, &gameRecords, &newPlayers](FileBackedStore::SaveDone done) {
+                return database.addFinishedGameSaved(newPlayers, gameRecords, std::move(done));
             },
             [self, failures, file = database.files().fileName](const Result<Json>& answer) {
                 if (self) {

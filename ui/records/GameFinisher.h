@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -51,10 +52,12 @@ public:
     bool isBusy() const { return m_busy; }
 
     // Starts finishing with the places chosen in the dialog. When the history already holds the game of this
-    // roster (an earlier attempt got that far), only the remaining steps run and the places are those
-    // recorded. False (nothing starts) when the assignment is incomplete, a finish is already under way or
-    // the records are not read yet. The answer comes later as finished(), failed() or incomplete().
-    bool finish(const PlaceAssignment& assignment);
+    // roster (an earlier attempt got that far), only the remaining steps run, with the places and the new
+    // database players recorded then. False (nothing starts) when the assignment is incomplete, a finish is
+    // already under way or the records are not read yet. The answer comes later as finished(), failed() or
+    // incomplete(). `addToDatabase` names roster entries without a database link that become new database
+    // players with this game's result; their creation is part of the database's write and completes with it.
+    bool finish(const PlaceAssignment& assignment, const QSet<QString>& addToDatabase = {});
 
     // Completes a finish that a crash interrupted after the history was written: when the roster's entries
     // are the players of a recorded session, the remaining steps run for that session. Safe to run again:

@@ -42,11 +42,11 @@ QVariant GameRecordListModel::data(const QModelIndex& index, int role) const {
         case PointsBadgeRole:
             return recordPointsBadge(record.ratingPoints);
         case NetResultTextRole:
-            return signedMoneyText(record.netResult);
+            return signedMoneyText(record.balance());
         case NetToneRole:
-            return static_cast<int>(amountTone(record.netResult));
+            return static_cast<int>(amountTone(record.balance()));
         case PrizeTextRole:
-            return recordPrizeText(record.prize);
+            return recordPrizeText(record);
         default:
             return {};
     }

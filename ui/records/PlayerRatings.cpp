@@ -9,7 +9,8 @@ Json PlayerStats::toJson() const {
                 {"totalSpent", totalSpent},
                 {"netResult", netResult},
                 {"bestPlacement", jsonNullable(bestPlacement)},
-                {"avgPlacement", jsonNullable(avgPlacement)}};
+                {"avgPlacement", jsonNullable(avgPlacement)},
+                {"bountyEarnings", bountyEarnings}};
 }
 
 Json LeaderboardEntry::toJson() const {
@@ -38,7 +39,8 @@ PlayerStats computePlayerStats(const GameHistory::Records& records) {
     double placementSum = 0;
     int placed = 0;
     for (const GameRecord& record : records) {
-        stats.totalWinnings += record.prize;
+        stats.totalWinnings += record.winnings();
+        stats.bountyEarnings += record.bountyEarnings;
         stats.totalSpent += record.totalSpent;
         if (record.placement) {
             placementSum += *record.placement;

@@ -10,11 +10,12 @@
 // A database player's figures over their game records; computed, never stored.
 struct PlayerStats {
     int totalGames = 0;
-    double totalWinnings = 0;
+    double totalWinnings = 0;  // prizes and bounties, as the history counts a game's "won"
     double totalSpent = 0;
     double netResult = 0;
     std::optional<int> bestPlacement;     // null without any placed record
     std::optional<double> avgPlacement;   // mean of the placements, one decimal
+    double bountyEarnings = 0;            // the bounties within the winnings
 
     Json toJson() const;
     bool operator==(const PlayerStats&) const = default;

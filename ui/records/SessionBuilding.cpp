@@ -102,6 +102,7 @@ Session buildSession(const FinishedGame& game, qint64 nowMs, const QString& sess
     session.startedAt = game.tournamentStartedAt;
     session.totalDurationMs = static_cast<double>(game.totalElapsedMs);
     session.finalLevelIndex = game.currentLevelIndex;
+    session.finalBlindLevel = blindLevelNumber(game.levels, game.currentLevelIndex);
     session.config = config;
     session.config.backgroundImage.clear();  // megabytes of picture per game, and not a record of it
     session.levels = game.levels;
@@ -118,6 +119,7 @@ Session buildSession(const FinishedGame& game, qint64 nowMs, const QString& sess
         player.bountyEarnings = entry.bountyWins * bounty;
         player.netBalance = player.totalWon + player.bountyEarnings - player.totalOwed;
         player.isPaid = entry.paidAmount >= player.totalOwed;
+        player.addedToDatabase = entry.dbPlayerId && game.addedToDatabase.contains(entry.id);
         if (!player.isPaid && player.netBalance < 0) {
             totalUnpaid += -player.netBalance;
         }
@@ -151,6 +153,34 @@ GameRecord gameRecordOf(const SessionPlayer& player, const Session& session) {
     record.totalSpent = player.totalOwed;
     record.prize = player.totalWon;  // bounties are not part of the prize
     record.netResult = record.prize - record.totalSpent;
+    // Kept beside the prize, so the player's card counts what the history's "won" counts.
+    record.bountyEarnings = player.bountyEarnings;
     record.ratingPoints = pointsForPlace(player.player.finishPosition);
     return record;
+}
+
+QSet<QString> linkToNewDatabasePlayers(Players& roster, const QSet<QString>& entryIds,
+                                       const std::function<QString()>& makeId) {
+    QSet<QString> linked;
+    for (Player& entry : roster) {
+        if (!entry.dbPlayerId && entryIds.contains(entry.id)) {
+            entry.dbPlayerId = makeId();
+            linked.insert(entry.id);
+        }
+    }
+    return linked;
+}
+
+std::vector<DbPlayer> databasePlayersAddedBy(const Session& session) {
+    std::vector<DbPlayer> added;
+    for (const SessionPlayer& player : session.players) {
+        if (player.addedToDatabase && player.player.dbPlayerId) {
+            DbPlayer newcomer;
+            newcomer.id = *player.player.dbPlayerId;
+            newcomer.name = player.player.name.trimmed();
+            newcomer.createdAt = session.finishedAt;
+            added.push_back(std::move(newcomer));
+        }
+    }
+    return added;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,9 +48,21 @@ struct FinishedGame {
     qint64 totalElapsedMs = 0;
     std::optional<qint64> tournamentStartedAt;
     std::vector<StaffRecord> staffRecords;
+    // Roster ids of the entries the finish links to new database players (their `dbPlayerId` in `roster` is
+    // the new player's id).
+    QSet<QString> addedToDatabase;
 };
 
 Session buildSession(const FinishedGame& game, qint64 nowMs, const QString& sessionId);
 
 // The game record of one session player for the player database (without its id), dated at the finish.
 GameRecord gameRecordOf(const SessionPlayer& player, const Session& session);
+
+// Links the entries of `entryIds` that have no database link yet to new database players, each with an id
+// from `makeId`; returns the ids of the entries linked.
+QSet<QString> linkToNewDatabasePlayers(Players& roster, const QSet<QString>& entryIds,
+                                       const std::function<QString()>& makeId);
+
+// The database players a finish creates: one per session player it linked to a new one, named as on the
+// roster and created at the finish.
+std::vector<DbPlayer> databasePlayersAddedBy(const Session& session);

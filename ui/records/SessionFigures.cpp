@@ -73,6 +73,14 @@ std::optional<QString> playerNameAtPlace(const std::vector<SessionPlayer>& playe
     return std::nullopt;
 }
 
+double sessionPlayerWinnings(const SessionPlayer& player) {
+    return player.totalWon + player.bountyEarnings;
+}
+
+int sessionEndLevel(const Session& session) {
+    return session.finalBlindLevel.value_or(session.finalLevelIndex + 1);
+}
+
 double computeStaffEarnings(const std::vector<StaffRecord>& records) {
     double total = 0;
     for (const StaffRecord& record : records) {

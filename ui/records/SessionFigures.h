@@ -43,3 +43,11 @@ std::optional<QString> playerNameAtPlace(const std::vector<SessionPlayer>& playe
 
 // The pay of the game's staff, whole currency units.
 double computeStaffEarnings(const std::vector<StaffRecord>& records);
+
+// What a player won in the game: the prize for the place and the bounties. The results table's "won", the
+// workbook's prize column and (through the game record) the database card count the same.
+double sessionPlayerWinnings(const SessionPlayer& player);
+
+// The level the game ended at, as the clock and the projector numbered it, recorded at the finish. Records
+// from before it was kept show what they always showed: the entry's position in the whole structure.
+int sessionEndLevel(const Session& session);

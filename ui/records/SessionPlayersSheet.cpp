@@ -147,7 +147,7 @@ XlsxCell playerCell(const SessionPlayer& entry, Column column, int ordinal, cons
             return right(entry.totalOwed);
         case Column::Won:
             // A player who won only bounties shows them in the normal font.
-            return right(entry.totalWon + entry.bountyEarnings,
+            return right(sessionPlayerWinnings(entry),
                          entry.totalWon > 0 ? Font::Green : Font::Normal);
         case Column::Balance:
             return right(entry.netBalance, entry.netBalance >= 0 ? Font::Green : Font::Red);
@@ -197,7 +197,7 @@ PlayerTotals totalsOf(const std::vector<SessionPlayer>& players) {
         totals.addons += entry.player.addons;
         totals.bountyWins += entry.player.bountyWins;
         totals.owed += entry.totalOwed;
-        totals.won += entry.totalWon + entry.bountyEarnings;
+        totals.won += sessionPlayerWinnings(entry);
         totals.balance += entry.netBalance;
     }
     return totals;
@@ -248,8 +248,8 @@ XlsxCell totalsCell(Column column, const PlayerTotals& totals, const ExtrasSums&
 }
 
 // "Наличкой:" and the like under the table: the label in the balance column, the amount in the payment one.
-void putPaymentLine(SheetBuilder& sheet, int row, int labelColumn, const QString& text, const QString& amount,
-                    Font which, XlsxColor fill) {
+void putPaymentLine(SheetBuilder& sheet, int row, int labelColumn, const QString& text, double amount,
+                    const QString& currency, Font which, XlsxColor fill) {
     XlsxStyle labelStyle;
     labelStyle.font = font(Font::Bold);
     labelStyle.borders = thinBorder();
@@ -262,6 +262,7 @@ void putPaymentLine(SheetBuilder& sheet, int row, int labelColumn, const QString
     amountStyle.borders = thinBorder();
     amountStyle.horizontal = XlsxHorizontal::Centre;
     amountStyle.vertical = XlsxVertical::Centre;
+    amountStyle.numberFormat = workbookMoneyFormat(amount, currency);
     sheet.put(row, labelColumn + 1, cell(amount, amountStyle));
 }
 
@@ -304,13 +305,13 @@ XlsxSheet sessionPlayersSheet(const Session& session, const SessionWorkbookFigur
 
     const int labelColumn =
         static_cast<int>(std::find(columns.begin(), columns.end(), Column::Balance) - columns.begin());
-    putPaymentLine(sheet, row++, labelColumn, QStringLiteral("Наличкой:"),
-                   workbookMoneyText(figures.paid.cash, currency), Font::Green, kGreenLight);
-    putPaymentLine(sheet, row++, labelColumn, QStringLiteral("На карту:"),
-                   workbookMoneyText(figures.paid.card, currency), Font::Blue, kBlueLight);
+    putPaymentLine(sheet, row++, labelColumn, QStringLiteral("Наличкой:"), figures.paid.cash, currency,
+                   Font::Green, kGreenLight);
+    putPaymentLine(sheet, row++, labelColumn, QStringLiteral("На карту:"), figures.paid.card, currency,
+                   Font::Blue, kBlueLight);
     if (figures.unpaid > 0) {
-        putPaymentLine(sheet, row++, labelColumn, QStringLiteral("Не оплачено:"),
-                       workbookMoneyText(figures.unpaid, currency), Font::Red, kRedLight);
+        putPaymentLine(sheet, row++, labelColumn, QStringLiteral("Не оплачено:"), figures.unpaid, currency,
+                       Font::Red, kRedLight);
     }
     return sheet.take();
 }

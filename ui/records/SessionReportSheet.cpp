@@ -6,11 +6,24 @@ using namespace workbook;
 
 namespace {
 constexpr int kLastColumn = 4;  // E
+constexpr XlsxColor kCaptionGray = 0x757575;
+// The notes' merged cell: spreadsheets do not grow a merged row to its text, so its height is set from the
+// lines the text takes at the sheet's width (the five columns hold about this many characters).
+constexpr double kNoteLineHeight = 14;
+constexpr int kNoteCharactersPerLine = 80;
+
+int noteLineCount(const QString& notes) {
+    int lines = 0;
+    for (const QString& line : notes.split(QLatin1Char('\n'))) {
+        lines += 1 + static_cast<int>(line.size()) / kNoteCharactersPerLine;
+    }
+    return lines;
+}
 
 // Writes the report from the top, one row after another.
 class ReportRows {
 public:
-    explicit ReportRows(SheetBuilder& sheet) : m_sheet(sheet) {}
+    ReportRows(SheetBuilder& sheet, QString currency) : m_sheet(sheet), m_currency(std::move(currency)) {}
 
     int row() const { return m_row; }
     void skip() { ++m_row; }
@@ -30,10 +43,25 @@ public:
         m_sheet.put(m_row, 1, value(std::move(content), font));
         ++m_row;
     }
+    void money(const QString& text, double amount, Font font = Font::Bold, bool withSign = false) {
+        m_sheet.put(m_row, 0, label(text));
+        m_sheet.put(m_row, 1, moneyCell(amount, font, withSign));
+        ++m_row;
+    }
+    // A money value cell of this sheet's currency.
+    XlsxCell moneyCell(double amount, Font font = Font::Bold, bool withSign = false) const {
+        XlsxCell cell = value(amount, font);
+        cell.style->numberFormat = workbookMoneyFormat(amount, m_currency, withSign);
+        return cell;
+    }
     void put(int column, XlsxCell cell) { m_sheet.put(m_row, column, std::move(cell)); }
+    const QString& currency() const { return m_currency; }
+    void mergeAcross() { m_sheet.mergeAcross(m_row, 0, kLastColumn); }
+    void setHeight(double points) { m_sheet.setRowHeight(m_row, points); }
 
 private:
     SheetBuilder& m_sheet;
+    QString m_currency;
     int m_row = 0;
 };
 
@@ -46,46 +74,44 @@ XlsxCell bannerCell(const QString& text, Font which) {
     return cell(text, style);
 }
 
-void addPoolLines(ReportRows& rows, const Session& session, const QString& currency) {
+void addPoolLines(ReportRows& rows, const Session& session) {
     const SessionSummary& summary = session.summary;
-    const auto money = [&](double amount) { return workbookMoneyText(amount, currency); };
     rows.section(QStringLiteral("ФИНАНСОВАЯ СВОДКА"), kHeaderBg);
     rows.line(QStringLiteral("Игроков"), double(summary.totalPlayers));
     rows.line(QStringLiteral("Ребаев"), double(summary.totalRebuys));
     rows.line(QStringLiteral("Адд-онов"), double(summary.totalAddons));
     rows.skip();
-    rows.line(QStringLiteral("Бай-ин"), money(session.config.buyIn));
-    rows.line(QStringLiteral("Общий фонд"), money(summary.grossPool));
+    rows.money(QStringLiteral("Бай-ин"), session.config.buyIn);
+    rows.money(QStringLiteral("Общий фонд"), summary.grossPool);
     if (summary.clubFee > 0) {
-        rows.line(QStringLiteral("Клубный сбор"), money(summary.clubFee), Font::Accent);
+        rows.money(QStringLiteral("Клубный сбор"), summary.clubFee, Font::Accent);
     }
-    rows.line(QStringLiteral("Чистый фонд"), money(summary.netPool));
+    rows.money(QStringLiteral("Чистый фонд"), summary.netPool);
     if (summary.bountyPool > 0) {
-        rows.line(QStringLiteral("Баунти фонд"), money(summary.bountyPool));
+        rows.money(QStringLiteral("Баунти фонд"), summary.bountyPool);
     }
-    rows.line(QStringLiteral("Призовой фонд"), money(summary.mainPool), Font::Green);
+    rows.money(QStringLiteral("Призовой фонд"), summary.mainPool, Font::Green);
     if (summary.guarantee > 0) {
-        rows.line(QStringLiteral("Гарант"), money(summary.guarantee));
+        rows.money(QStringLiteral("Гарант"), summary.guarantee);
     }
     if (summary.overlay > 0) {
-        rows.line(QStringLiteral("Оверлей"), money(summary.overlay), Font::Red);
+        rows.money(QStringLiteral("Оверлей"), summary.overlay, Font::Red);
     }
     rows.skip();
 }
 
-void addPaymentLines(ReportRows& rows, const SessionWorkbookFigures& figures, const QString& currency) {
+void addPaymentLines(ReportRows& rows, const SessionWorkbookFigures& figures) {
     rows.section(QStringLiteral("ОПЛАТА"), kGreenBg);
-    rows.line(QStringLiteral("Наличкой"), workbookMoneyText(figures.paid.cash, currency), Font::Green);
-    rows.line(QStringLiteral("На карту"), workbookMoneyText(figures.paid.card, currency), Font::Blue);
+    rows.money(QStringLiteral("Наличкой"), figures.paid.cash, Font::Green);
+    rows.money(QStringLiteral("На карту"), figures.paid.card, Font::Blue);
     if (figures.unpaid > 0) {
-        rows.line(QStringLiteral("Не оплачено"), workbookMoneyText(figures.unpaid, currency), Font::Red);
+        rows.money(QStringLiteral("Не оплачено"), figures.unpaid, Font::Red);
     }
-    rows.line(QStringLiteral("Всего собрано"),
-              workbookMoneyText(figures.paid.cash + figures.paid.card, currency));
+    rows.money(QStringLiteral("Всего собрано"), figures.paid.cash + figures.paid.card);
     rows.skip();
 }
 
-void addExtrasLines(ReportRows& rows, const ExtrasSums& extras, const QString& currency) {
+void addExtrasLines(ReportRows& rows, const ExtrasSums& extras) {
     if (extras.total() <= 0) {
         return;
     }
@@ -97,14 +123,14 @@ void addExtrasLines(ReportRows& rows, const ExtrasSums& extras, const QString& c
     };
     for (const auto& [name, sum] : categories) {
         if (sum > 0) {
-            rows.line(name, workbookMoneyText(sum, currency));
+            rows.money(name, sum);
         }
     }
-    rows.line(QStringLiteral("Итого"), workbookMoneyText(extras.total(), currency));
+    rows.money(QStringLiteral("Итого"), extras.total());
     rows.skip();
 }
 
-void addStaffLines(ReportRows& rows, const Session& session, double staffTotal, const QString& currency) {
+void addStaffLines(ReportRows& rows, const Session& session, double staffTotal) {
     if (session.staffRecords.empty()) {
         return;
     }
@@ -112,32 +138,31 @@ void addStaffLines(ReportRows& rows, const Session& session, double staffTotal, 
     for (const StaffRecord& record : session.staffRecords) {
         rows.put(0, label(record.name));
         rows.put(1, label(workbookRoleText(record.role)));
-        rows.put(2, value(formatPlainNumber(record.hours) + QStringLiteral("ч")));
-        rows.put(3, value(workbookMoneyText(record.earnings, currency)));
+        XlsxCell hours = value(record.hours);
+        hours.style->numberFormat = workbookHoursFormat();
+        rows.put(2, std::move(hours));
+        rows.put(3, rows.moneyCell(record.earnings));
         rows.skip();
     }
     XlsxStyle totalLabel;
     totalLabel.font = font(Font::Bold);
     totalLabel.borders = thinBorder();
     rows.put(0, cell(QStringLiteral("Итого:"), totalLabel));
-    rows.put(3, value(workbookMoneyText(staffTotal, currency), Font::Red));
+    rows.put(3, rows.moneyCell(staffTotal, Font::Red));
     rows.skip();
     rows.skip();
 }
 
-void addProfitLines(ReportRows& rows, const SessionWorkbookFigures& figures, double clubFee,
-                    const QString& currency) {
+void addProfitLines(ReportRows& rows, const SessionWorkbookFigures& figures, double clubFee) {
     const bool gain = figures.profit >= 0;
     rows.section(QStringLiteral("ПРИБЫЛЬ"), gain ? kGreenBg : kRedBg);
-    rows.line(QStringLiteral("Клубный сбор"), QStringLiteral("+") + workbookMoneyText(clubFee, currency),
-              Font::Green);
+    // The lines hold signed numbers, so in a spreadsheet they add up to the total under them.
+    rows.money(QStringLiteral("Клубный сбор"), clubFee, Font::Green, true);
     if (figures.extras.total() > 0) {
-        rows.line(QStringLiteral("Доп. продажи"),
-                  QStringLiteral("+") + workbookMoneyText(figures.extras.total(), currency), Font::Green);
+        rows.money(QStringLiteral("Доп. продажи"), figures.extras.total(), Font::Green, true);
     }
     if (figures.staffTotal > 0) {
-        rows.line(QStringLiteral("Персонал"),
-                  QStringLiteral("-") + workbookMoneyText(figures.staffTotal, currency), Font::Red);
+        rows.money(QStringLiteral("Персонал"), -figures.staffTotal, Font::Red);
     }
     XlsxStyle style;
     style.font = font(gain ? Font::BigGreen : Font::BigRed);
@@ -146,9 +171,33 @@ void addProfitLines(ReportRows& rows, const SessionWorkbookFigures& figures, dou
     style.vertical = XlsxVertical::Centre;
     rows.put(0, cell(QStringLiteral("ИТОГО ПРИБЫЛЬ"), style));
     style.horizontal = XlsxHorizontal::Right;
-    // A loss carries its own minus sign.
-    const QString sign = gain ? QStringLiteral("+") : QString();
-    rows.put(1, cell(sign + workbookMoneyText(figures.profit, currency), style));
+    // A loss carries its own minus sign, a gain a plus.
+    style.numberFormat = workbookMoneyFormat(figures.profit, rows.currency(), true);
+    rows.put(1, cell(figures.profit, style));
+    rows.skip();
+    // The reports page counts its profit differently; each says what it is.
+    XlsxStyle caption;
+    caption.font = font(Font::Normal);
+    caption.font.italic = true;
+    caption.font.color = kCaptionGray;
+    rows.put(0, cell(QStringLiteral("Прибыль = клубный сбор + доп. продажи − персонал"), caption));
+    rows.mergeAcross();
+    rows.skip();
+}
+
+// The operator's notes on the game, when there are any, wrapped across the sheet's width.
+void addNotes(ReportRows& rows, const QString& notes) {
+    if (notes.trimmed().isEmpty()) {
+        return;
+    }
+    rows.skip();
+    rows.section(QStringLiteral("ЗАМЕТКИ"), kGrayBg);
+    XlsxCell text = label(notes);
+    text.style->wrap = true;
+    text.style->vertical = XlsxVertical::Top;
+    rows.put(0, std::move(text));
+    rows.mergeAcross();
+    rows.setHeight(kNoteLineHeight * static_cast<double>(noteLineCount(notes)));
     rows.skip();
 }
 }  // namespace
@@ -156,20 +205,21 @@ void addProfitLines(ReportRows& rows, const SessionWorkbookFigures& figures, dou
 XlsxSheet sessionReportSheet(const Session& session, const SessionWorkbookFigures& figures,
                              const QString& clubName) {
     SheetBuilder sheet(QStringLiteral("Отчёт"));
-    ReportRows rows(sheet);
-    const QString& currency = session.config.currency;
+    ReportRows rows(sheet, session.config.currency);
     const QString separator = QStringLiteral("  |  ");
     rows.banner(bannerCell(clubName, Font::Title), 30);
     rows.banner(bannerCell(session.config.name + separator + session.date + separator +
-                               formatCountdown(session.totalDurationMs),
+                               formatCountdown(session.totalDurationMs) + separator +
+                               QStringLiteral("Уровень ") + QString::number(sessionEndLevel(session)),
                            Font::Subtitle),
                 22);
     rows.skip();
-    addPoolLines(rows, session, currency);
-    addPaymentLines(rows, figures, currency);
-    addExtrasLines(rows, figures.extras, currency);
-    addStaffLines(rows, session, figures.staffTotal, currency);
-    addProfitLines(rows, figures, session.summary.clubFee, currency);
+    addPoolLines(rows, session);
+    addPaymentLines(rows, figures);
+    addExtrasLines(rows, figures.extras);
+    addStaffLines(rows, session, figures.staffTotal);
+    addProfitLines(rows, figures, session.summary.clubFee);
+    addNotes(rows, session.notes);
     sheet.setColumnWidths({22, 20, 12, 14, 14});
     return sheet.take();
 }

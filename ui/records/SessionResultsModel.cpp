@@ -9,6 +9,10 @@ SessionResultsModel::SessionResultsModel(TextLookup texts, QObject* parent)
     : QAbstractTableModel(parent), m_texts(std::move(texts)) {}
 
 void SessionResultsModel::showSession(const Session& session) {
+    m_names.clear();
+    for (const SessionPlayer& player : session.players) {
+        m_names.insert(player.player.id, player.player.name);
+    }
     std::vector<SessionPlayer> next;
     next.reserve(session.players.size());
     for (const std::size_t position : resultsOrder(session.players)) {
@@ -62,7 +66,7 @@ QVariant SessionResultsModel::displayText(const SessionPlayer& entry, int column
         case Owed:
             return formatMoney(entry.totalOwed, m_currency);
         case Won:
-            return formatMoney(entry.totalWon + entry.bountyEarnings, m_currency);
+            return formatMoney(sessionPlayerWinnings(entry), m_currency);
         case Balance:
             return (entry.netBalance >= 0 ? QStringLiteral("+") : QString()) +
                    formatMoney(entry.netBalance, m_currency);
@@ -88,6 +92,13 @@ QVariant SessionResultsModel::data(const QModelIndex& index, int role) const {
             return entry.player.id;
         case CommentRole:
             return column == Name ? QVariant(entry.player.comment) : QVariant();
+        case KnockedOutByRole: {
+            const QString knocker =
+                entry.player.eliminatedBy ? m_names.value(*entry.player.eliminatedBy) : QString();
+            return column == Name && !knocker.isEmpty()
+                       ? QVariant(m_texts.text(u"players.knockedOutBy").arg(knocker))
+                       : QVariant(QString());
+        }
         case PaymentMethodRole:
             return column == Paid ? QVariant(static_cast<int>(entry.player.paymentMethod)) : QVariant();
         case ToneRole:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     enum Role {
         PlayerIdRole = Qt::UserRole + 1,
         CommentRole,        // Name column: the roster comment; may be empty
+        KnockedOutByRole,   // Name column: "knocked out by …" with the knocker's name; empty when none
         PaymentMethodRole,  // Paid column: int, the player's PaymentMethod
         ToneRole,           // the colour by meaning: "red", "green" or empty
     };
@@ -40,4 +42,5 @@ private:
     TextLookup m_texts;
     QString m_currency;
     std::vector<SessionPlayer> m_rows;  // in table order
+    QHash<QString, QString> m_names;    // every player's name by roster id, for who knocked whom out
 };

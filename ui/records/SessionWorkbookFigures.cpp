@@ -1,6 +1,6 @@
 #include "ui/records/SessionWorkbookFigures.h"
 
-#include "ui/core/Format.h"
+#include <cmath>
 
 ExtrasSums& ExtrasSums::operator+=(const ExtrasSums& other) {
     drinks += other.drinks;
@@ -37,8 +37,31 @@ SessionWorkbookFigures computeSessionWorkbookFigures(const Session& session) {
     return figures;
 }
 
-QString workbookMoneyText(double amount, const QString& currency) {
-    return formatPlainNumber(amount) + currency;
+namespace {
+// The symbol as literal text of a number format: quoted, a quote inside it written on its own.
+QString literalText(const QString& text) {
+    QString literal = QStringLiteral("\"");
+    for (const QChar c : text) {
+        literal += c == QLatin1Char('"') ? QStringLiteral("\"\\\"\"") : QString(c);
+    }
+    return literal + QLatin1Char('"');
+}
+}  // namespace
+
+QString workbookMoneyFormat(double amount, const QString& currency, bool withSign) {
+    const bool whole = std::floor(amount) == amount;
+    const QString digits = whole ? QStringLiteral("#,##0") : QStringLiteral("#,##0.##");
+    const QString symbol = literalText(currency);
+    if (!withSign) {
+        return digits + symbol;
+    }
+    // Positive; negative; zero.
+    return QStringLiteral("+") + digits + symbol + QStringLiteral(";-") + digits + symbol +
+           QStringLiteral(";+0") + symbol;
+}
+
+QString workbookHoursFormat() {
+    return QStringLiteral("General\"ч\"");
 }
 
 QString workbookRoleText(StaffRole role) {

@@ -31,7 +31,11 @@ struct SessionWorkbookFigures {
 };
 SessionWorkbookFigures computeSessionWorkbookFigures(const Session& session);
 
-// Plain digits as script text writes numbers (3200, 12.5, -400), no grouping, then the symbol.
-QString workbookMoneyText(double amount, const QString& currency);
+// Money cells hold the number, so a club can add them up in its spreadsheet; this number format makes them
+// read as money: digits grouped by thousands, a fraction only when the amount has one, the symbol after it
+// ("18 600₴", "12.5₴", "-400₴"). With `withSign`, amounts of 0 and above carry a "+" too ("+200₴").
+QString workbookMoneyFormat(double amount, const QString& currency, bool withSign = false);
+// Hours worked, as a number that reads "5.5ч".
+QString workbookHoursFormat();
 // "Менеджер", "Администратор", "Дилер".
 QString workbookRoleText(StaffRole role);

@@ -1,10 +1,13 @@
 #include "ui/records/StaffForm.h"
 
 #include "ui/core/Format.h"
-#include "ui/core/NumberInput.h"
 
 StaffFormValues staffFormValuesOf(const StaffMember& member) {
-    return {member.name, member.role, member.phone, member.paymentType, formatPlainNumber(member.rate),
+    return {member.name,
+            member.role,
+            member.phone,
+            member.paymentType,
+            formatPlainNumber(usableValue(member.rate, Quantity::Money)),
             member.notes};
 }
 
@@ -12,12 +15,13 @@ bool canAddStaff(const StaffFormValues& typed) {
     return !typed.name.trimmed().isEmpty();
 }
 
-double typedRate(const StaffFormValues& typed) {
-    return parseDecimalNumber(typed.rate);
+TypedNumber checkTypedRate(const StaffFormValues& typed) {
+    return checkTypedNumber(typed.rate, Quantity::Money, Fractions::Kept);
 }
 
-bool isAcceptableRate(const StaffFormValues& typed) {
-    return typedRate(typed) >= 0;
+double typedRate(const StaffFormValues& typed) {
+    const TypedNumber rate = checkTypedRate(typed);
+    return rate.isRefused() ? 0.0 : rate.valueOrZero();
 }
 
 StaffMemberPatch staffEditPatch(const StaffFormValues& typed, const QString& currentName) {

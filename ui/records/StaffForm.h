@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "ui/core/AmountCheck.h"
 #include "ui/records/StaffStore.h"
 #include "ui/records/records/Staff.h"
 
@@ -17,13 +18,15 @@ struct StaffFormValues {
     bool operator==(const StaffFormValues&) const = default;
 };
 
-// The form of an existing member, filled with the current values.
+// The form of an existing member, filled with the current values (a rate out of range, from an older
+// record, as held within it).
 StaffFormValues staffFormValuesOf(const StaffMember& member);
 // A new member needs a name that is not blank.
 bool canAddStaff(const StaffFormValues& typed);
-// The rate as the form reads it: the leading decimal number, 0 when there is none.
+// The rate as the form reads it: the leading decimal number, 0 when there is none. A negative rate (it
+// would pay negative money for a shift) or one beyond the largest amount is refused.
+TypedNumber checkTypedRate(const StaffFormValues& typed);
+// The rate the form stores: the one the check took, else 0.
 double typedRate(const StaffFormValues& typed);
-// A rate below zero would pay negative money for a shift: the form refuses it.
-bool isAcceptableRate(const StaffFormValues& typed);
 // The edit to store: texts trimmed; a blank name keeps `currentName`.
 StaffMemberPatch staffEditPatch(const StaffFormValues& typed, const QString& currentName);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/core/AmountCheck.h"
 #include "ui/core/Rounding.h"
 
 QString formatWorkDuration(qint64 ms) {
@@ -23,11 +24,13 @@ bool isAcceptableHours(double hours) {
     return std::isfinite(hours) && hours >= 0;
 }
 
-double shiftPay(PaymentType type, double rate, double hours) {
+double shiftPay(PaymentType type, double storedRate, double storedHours) {
+    // A record from an older version may hold a negative rate: pay is never worked out from one.
+    const double rate = usableValue(storedRate, Quantity::Money);
     if (type == PaymentType::Daily) {
         return rate;
     }
-    return roundHalfUp(hours * rate);
+    return roundHalfUp(usableValue(storedHours, Quantity::Duration) * rate);
 }
 
 Shift closeShift(const Shift& shift, double memberRate, qint64 nowMs, std::optional<double> manualHours,

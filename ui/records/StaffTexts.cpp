@@ -1,5 +1,6 @@
 #include "ui/records/StaffTexts.h"
 
+#include "ui/core/AmountCheck.h"
 #include "ui/core/Format.h"
 
 QString staffMoneyText(double amount) {
@@ -7,13 +8,13 @@ QString staffMoneyText(double amount) {
 }
 
 QString staffRateText(double rate, PaymentType type) {
-    return formatPlainNumber(rate) +
+    return formatPlainNumber(usableValue(rate, Quantity::Money)) +
            (type == PaymentType::Hourly ? QStringLiteral("₴/час") : QStringLiteral("₴/день"));
 }
 
 QString staffRowDetails(const StaffMember& member, const StaffStats& stats) {
     QString text =
-        formatPlainNumber(member.rate) +
+        formatPlainNumber(usableValue(member.rate, Quantity::Money)) +
         (member.paymentType == PaymentType::Hourly ? QStringLiteral("₴/ч") : QStringLiteral("₴/д")) +
         QStringLiteral(" · ") + QString::number(stats.totalShifts) + QStringLiteral(" смен · ") +
         formatPlainNumber(stats.totalHours) + QStringLiteral("ч");

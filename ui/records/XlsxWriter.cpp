@@ -36,6 +36,8 @@ struct StyleHash {
             mix(static_cast<std::size_t>(edge.line) * 0x1000000 + edge.color);
         }
         mix(static_cast<std::size_t>(style.horizontal) * 4 + static_cast<std::size_t>(style.vertical));
+        mix(style.wrap ? 1U : 0U);
+        mix(qHash(style.numberFormat));
         return seed;
     }
 };
@@ -127,6 +129,14 @@ private:
         }
         if (style.vertical == XlsxVertical::Centre) {
             format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        } else if (style.vertical == XlsxVertical::Top) {
+            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        }
+        if (style.wrap) {
+            format_set_text_wrap(format);
+        }
+        if (!style.numberFormat.isEmpty()) {
+            format_set_num_format(format, style.numberFormat.toUtf8().constData());
         }
     }
 

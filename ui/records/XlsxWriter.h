@@ -51,7 +51,7 @@ struct XlsxBorders {
 };
 
 enum class XlsxHorizontal { General, Left, Centre, Right };
-enum class XlsxVertical { Bottom, Centre };
+enum class XlsxVertical { Bottom, Centre, Top };
 
 struct XlsxStyle {
     XlsxFont font;
@@ -59,6 +59,8 @@ struct XlsxStyle {
     XlsxBorders borders;
     XlsxHorizontal horizontal = XlsxHorizontal::General;
     XlsxVertical vertical = XlsxVertical::Bottom;
+    bool wrap = false;     // long text breaks into lines within the cell
+    QString numberFormat;  // how a number shows, e.g. #,##0"₴"; empty: the general format
 
     bool operator==(const XlsxStyle&) const = default;
 };

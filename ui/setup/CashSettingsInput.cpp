@@ -1,41 +1,50 @@
 #include "ui/setup/CashSettingsInput.h"
 
-#include <algorithm>
-#include <limits>
-
-#include "ui/core/NumberInput.h"
-
-namespace {
-// Minutes are held as int; a longer number stays at the limit instead of wrapping round.
-int breakMinutes(qint64 typed) {
-    return static_cast<int>(std::clamp<qint64>(typed, 0, std::numeric_limits<int>::max()));
-}
-}  // namespace
-
-CashFieldEdit cashFieldEdit(CashField field, QStringView text) {
-    const qint64 typed = parseWholeNumber(text);
-    CashFieldEdit edit;
+Quantity cashFieldQuantity(CashField field) {
     switch (field) {
         case CashField::SmallBlind:
-            edit.patch.smallBlind = static_cast<double>(typed);
+        case CashField::BigBlind:
+        case CashField::MinBuyIn:
+            return Quantity::Money;
+        case CashField::Rake:
+            return Quantity::Percentage;
+        case CashField::BreakInterval:
+        case CashField::BreakDuration:
+            return Quantity::Duration;
+    }
+    return Quantity::Money;
+}
+
+CashConfigPatch cashFieldPatch(CashField field, double value) {
+    CashConfigPatch patch;
+    switch (field) {
+        case CashField::SmallBlind:
+            patch.smallBlind = value;
             break;
         case CashField::BigBlind:
-            edit.patch.bigBlind = static_cast<double>(typed);
+            patch.bigBlind = value;
             break;
         case CashField::MinBuyIn:
-            edit.patch.minBuyIn = static_cast<double>(typed);
+            patch.minBuyIn = value;
             break;
         case CashField::Rake:
-            edit.patch.rake = static_cast<double>(typed);
+            patch.rake = value;
             break;
         case CashField::BreakInterval:
-            edit.patch.breakIntervalMin = breakMinutes(typed);
-            edit.negativeStoredAsZero = typed < 0;
+            patch.breakIntervalMin = static_cast<int>(value);  // a duration's bound fits an int
             break;
         case CashField::BreakDuration:
-            edit.patch.breakDurationMin = breakMinutes(typed);
-            edit.negativeStoredAsZero = typed < 0;
+            patch.breakDurationMin = static_cast<int>(value);
             break;
+    }
+    return patch;
+}
+
+CashFieldEdit cashFieldEdit(CashField field, QStringView text) {
+    CashFieldEdit edit;
+    edit.typed = checkTypedNumber(text, cashFieldQuantity(field));
+    if (!edit.typed.isRefused()) {
+        edit.patch = cashFieldPatch(field, edit.typed.valueOrZero());
     }
     return edit;
 }

@@ -1,21 +1,28 @@
 #pragma once
 
 #include <QStringView>
+#include <optional>
 
+#include "ui/core/AmountCheck.h"
 #include "ui/core/records/CashConfig.h"
 
 // The six numbers of the cash settings form, in the form's order.
 enum class CashField { SmallBlind, BigBlind, MinBuyIn, Rake, BreakInterval, BreakDuration };
 
+// What a field holds: money for the blinds and the buy-in, a percentage for the rake, minutes for breaks.
+Quantity cashFieldQuantity(CashField field);
+
 // What typing `text` into a field changes: the text read as a whole number, 0 when it is not one (an emptied
-// field included). A break cannot last a negative time, so a negative interval or break duration is stored as
-// 0; the money fields keep what was typed.
+// field included). A number the field refuses (a negative amount or break, a rake above 100 %, beyond the
+// largest) changes nothing, and the check says why.
 struct CashFieldEdit {
-    CashConfigPatch patch;
-    // The typed number was negative and 0 was stored instead.
-    bool negativeStoredAsZero = false;
+    std::optional<CashConfigPatch> patch;
+    TypedNumber typed;
 };
 CashFieldEdit cashFieldEdit(CashField field, QStringView text);
 
-// The value a field shows.
+// The change that stores a value the field took (or puts back the one it held).
+CashConfigPatch cashFieldPatch(CashField field, double value);
+
+// The value a field edits, as stored.
 double cashFieldValue(const CashConfig& config, CashField field);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/core/NumberInput.h"
 #include "ui/core/Rounding.h"
 
 namespace {
@@ -62,12 +61,16 @@ double secondsFromMinutes(qint64 minutes) {
     return static_cast<double>(minutes) * 60.0;
 }
 
-std::optional<qint64> acceptedCellNumber(QStringView text) {
-    const std::optional<qint64> number = tryParseWholeNumber(text);
-    if (!number || *number < 0) {
+Quantity cellQuantity(LevelField field) {
+    return field == LevelField::Duration ? Quantity::Duration : Quantity::Chips;
+}
+
+std::optional<qint64> acceptedCellNumber(QStringView text, Quantity quantity) {
+    const TypedNumber typed = checkTypedNumber(text, quantity);
+    if (typed.isRefused() || !typed.value) {
         return std::nullopt;
     }
-    return number;
+    return static_cast<qint64>(*typed.value);
 }
 
 double cellValue(const Level& level, LevelField field) {

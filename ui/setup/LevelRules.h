@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "ui/core/AmountCheck.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/records/Level.h"
 
@@ -27,9 +28,13 @@ Level newRegistrationCloseLevel(const QString& id, const QString& label);
 qint64 wholeMinutes(double seconds);
 double secondsFromMinutes(qint64 minutes);
 
+// What a cell holds: chips for the blinds and the ante, minutes for the duration.
+Quantity cellQuantity(LevelField field);
+
 // A cell's typed text as the number to store: the leading digits of a whole decimal number; nothing when no
-// digit leads or the number is negative, which keeps the cell open.
-std::optional<qint64> acceptedCellNumber(QStringView text);
+// digit leads or the forms' check refuses the number (negative, beyond the largest), which keeps the cell
+// open.
+std::optional<qint64> acceptedCellNumber(QStringView text, Quantity quantity);
 
 // The value a cell edits, in the cell's own unit (minutes for the duration).
 double cellValue(const Level& level, LevelField field);

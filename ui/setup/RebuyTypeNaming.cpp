@@ -2,6 +2,7 @@
 
 #include "ui/core/Format.h"
 #include "ui/core/Ids.h"
+#include "ui/core/UsableConfig.h"
 
 QString nextRebuyTypeName(const QString& baseName, std::size_t currentCount) {
     if (currentCount == 0) {
@@ -14,13 +15,15 @@ RebuyType newRebuyType(const TournamentConfig& config, const QString& baseName) 
     RebuyType type;
     type.id = newId();
     type.name = nextRebuyTypeName(baseName, config.rebuyTypes.size());
-    type.price = config.rebuyAmount;
-    type.chips = config.startingChips;
+    const TournamentConfig usable = usableConfig(config);
+    type.price = usable.rebuyAmount;
+    type.chips = usable.startingChips;
     type.isAddon = false;
     return type;
 }
 
-QString standardRebuysText(const TournamentConfig& config, const QLocale& locale) {
+QString standardRebuysText(const TournamentConfig& stored, const QLocale& locale) {
+    const TournamentConfig config = usableConfig(stored);
     const QString chips = formatLocaleNumber(config.startingChips, locale);
     return QStringLiteral(
                "Стандартные: ребай %1 (%2 фишек), адд-он %3 (%2 фишек). Добавьте типы для настройки.")

@@ -14,7 +14,10 @@
 #include "ui/clock/views/StatusPill.h"
 #include "ui/core/Clock.h"
 #include "ui/core/TournamentStore.h"
+#include "ui/players/PlayersStore.h"
+#include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/views/IcmButton.h"
+#include "ui/prizes/views/PoolChangedNotice.h"
 #include "ui/records/views/FinishGameButton.h"
 
 namespace {
@@ -35,6 +38,8 @@ TournamentClockScreen::TournamentClockScreen(const AppContext& context, QWidget*
     header->addWidget(m_status);
     header->addWidget(m_quickAdd);
     header->addStretch(1);
+    m_poolChanged = new PoolChangedNotice(*context.texts, this);
+    header->addWidget(m_poolChanged);
     m_headerActions = new QHBoxLayout;
     m_headerActions->setSpacing(10);
     // The typed stacks live in the button, so they last exactly as long as this screen is shown.
@@ -70,7 +75,15 @@ TournamentClockScreen::TournamentClockScreen(const AppContext& context, QWidget*
         }
     });
     connect(context.tournament, &TournamentStore::changed, this, &TournamentClockScreen::refresh);
+    connect(context.tournament, &TournamentStore::changed, this, &TournamentClockScreen::showPoolChange);
+    connect(context.players, &PlayersStore::changed, this, &TournamentClockScreen::showPoolChange);
     refresh();
+    showPoolChange();
+}
+
+void TournamentClockScreen::showPoolChange() {
+    m_poolChanged->showChanged(
+        poolChangedSinceFinalization(m_context.tournament->state(), m_context.players->state().players));
 }
 
 void TournamentClockScreen::refresh() {

@@ -9,6 +9,7 @@
 class ClockControls;
 class ClockDisplay;
 class ClockKeyBindings;
+class PoolChangedNotice;
 class QHBoxLayout;
 class QuickAddPlayer;
 class StatusPill;
@@ -24,6 +25,7 @@ public:
     ClockControls* controls() const { return m_controls; }
     QuickAddPlayer* quickAdd() const { return m_quickAdd; }
     StatusPill* statusPill() const { return m_status; }
+    PoolChangedNotice* poolChangedNotice() const { return m_poolChanged; }
     // The right end of the header, for the game's own actions (finishing it, the ICM calculator).
     QHBoxLayout* headerActions() const { return m_headerActions; }
 
@@ -35,10 +37,13 @@ protected:
 
 private:
     void scheduleNextFrame(bool animating);
+    // Not per frame: the pool moves only with the roster and the settings.
+    void showPoolChange();
 
     const AppContext& m_context;
     StatusPill* m_status = nullptr;
     QuickAddPlayer* m_quickAdd = nullptr;
+    PoolChangedNotice* m_poolChanged = nullptr;
     QHBoxLayout* m_headerActions = nullptr;
     ClockDisplay* m_display = nullptr;
     ClockControls* m_controls = nullptr;

@@ -28,6 +28,7 @@ const QHash<QString, QString>& phrases() {
         {QStringLiteral("projector.avgStack"), QStringLiteral("Серед. стек")},
         {QStringLiteral("projector.chipCount"), QStringLiteral("Фішки")},
         {QStringLiteral("projector.totalPot"), QStringLiteral("Призовий фонд")},
+        {QStringLiteral("projector.totalPotWithBounties"), QStringLiteral("Фонд разом з баунті")},
         {QStringLiteral("projector.prizes"), QStringLiteral("Призи")},
         {QStringLiteral("projector.place"), QStringLiteral("місце")},
         {QStringLiteral("projector.next"), QStringLiteral("Далі")},

@@ -1,5 +1,7 @@
 #include "ui/core/records/Level.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kBlindText = "blind";
 const char* const kBreakText = "break";
@@ -104,4 +106,11 @@ Levels levelsFromJson(const Json& json) {
         }
     }
     return levels;
+}
+
+int blindLevelNumber(const Levels& levels, int index) {
+    const auto counted =
+        std::clamp<qsizetype>(qsizetype(index) + 1, 0, static_cast<qsizetype>(levels.size()));
+    return static_cast<int>(std::count_if(levels.begin(), levels.begin() + counted,
+                                          [](const Level& level) { return level.isBlind(); }));
 }

@@ -44,3 +44,8 @@ using Levels = std::vector<Level>;
 Json levelsToJson(const Levels& levels);
 // Elements that are not objects are skipped.
 Levels levelsFromJson(const Json& json);
+
+// The level number players and records go by at entry `index`: the playing entries up to and including it,
+// breaks and markers not counted (standing on one, the number of the last level played). An index past the
+// end counts the whole structure; one before the start counts nothing.
+int blindLevelNumber(const Levels& levels, int index);

@@ -80,6 +80,9 @@ Json PayoutFinalization::toJson() const {
     }
     json["finalPayouts"] = std::move(list);
     json["finalizedAt"] = finalizedAt ? Json(*finalizedAt) : Json(nullptr);
+    if (finalizedMainPool) {
+        json["finalizedMainPool"] = *finalizedMainPool;
+    }
     appendUnknownMembers(json, extra);
     return json;
 }
@@ -97,6 +100,8 @@ PayoutFinalization PayoutFinalization::fromJson(const Json& json) {
     if (jsonOptionalNumber(json, "finalizedAt")) {
         finalization.finalizedAt = jsonInteger(json, "finalizedAt");
     }
-    finalization.extra = unknownMembers(json, {"isFinalized", "finalPayouts", "finalizedAt"});
+    finalization.finalizedMainPool = jsonOptionalNumber(json, "finalizedMainPool");
+    finalization.extra =
+        unknownMembers(json, {"isFinalized", "finalPayouts", "finalizedAt", "finalizedMainPool"});
     return finalization;
 }

@@ -46,6 +46,9 @@ struct PayoutFinalization {
     bool isFinalized = false;
     std::vector<FinalPayout> finalPayouts;
     std::optional<qint64> finalizedAt;  // ms since the epoch; null while not finalised
+    // The main pool the fixed amounts were split from, so a pool that moves afterwards can be pointed out;
+    // null while not finalised, and in states kept before it was recorded.
+    std::optional<double> finalizedMainPool;
     Json extra = Json::object();
 
     Json toJson() const;

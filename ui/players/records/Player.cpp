@@ -102,6 +102,9 @@ Json Player::toJson() const {
     json["extras"] = listToJson(extras);
     json["comment"] = comment;
     json["rebuyEntries"] = listToJson(rebuyEntries);
+    if (eliminatedBy) {
+        json["eliminatedBy"] = *eliminatedBy;
+    }
     appendUnknownMembers(json, extra);
     return json;
 }
@@ -127,9 +130,11 @@ Player Player::fromJson(const Json& json) {
     player.extras = listFromJson<ExtraSale>(json, "extras");
     player.comment = jsonString(json, "comment");
     player.rebuyEntries = listFromJson<RebuyEntry>(json, "rebuyEntries");
-    player.extra = unknownMembers(json, {"id", "name", "dbPlayerId", "rebuys", "addons", "bountyWins",
-                                         "paidAmount", "isEliminated", "eliminatedAt", "finishPosition",
-                                         "paymentMethod", "bonusChips", "extras", "comment", "rebuyEntries"});
+    player.eliminatedBy = jsonOptionalString(json, "eliminatedBy");
+    player.extra =
+        unknownMembers(json, {"id", "name", "dbPlayerId", "rebuys", "addons", "bountyWins", "paidAmount",
+                              "isEliminated", "eliminatedAt", "finishPosition", "paymentMethod", "bonusChips",
+                              "extras", "comment", "rebuyEntries", "eliminatedBy"});
     return player;
 }
 

@@ -60,6 +60,9 @@ struct Player {
     std::vector<ExtraSale> extras;
     QString comment;
     std::vector<RebuyEntry> rebuyEntries;
+    // Who knocked this player out: the roster id of that player, or none named. Written only when set, so
+    // records that never had it read and write back unchanged.
+    std::optional<QString> eliminatedBy;
     Json extra = Json::object();
 
     Json toJson() const;

@@ -8,6 +8,7 @@
 
 #include "ui/core/views/Button.h"
 #include "ui/core/views/DialogButtons.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/NewPlayerNames.h"
@@ -46,6 +47,8 @@ BulkAddDialog::BulkAddDialog(QWidget* anchor, const TextLookup& texts, int count
     line->addWidget(m_down);
     line->addWidget(m_up);
     column->addLayout(line);
+    m_refusal = new FieldRefusal(m_field, texts, content);
+    column->addWidget(m_refusal);
     m_preview = new QLabel(content);
     m_preview->setObjectName(QStringLiteral("bulkNamesPreview"));
     setStyleProperty(m_preview, "role", QStringLiteral("muted"));
@@ -61,9 +64,21 @@ BulkAddDialog::BulkAddDialog(QWidget* anchor, const TextLookup& texts, int count
     setContent(content);
 
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_count = bulkCountFromText(text);
+        if (!m_countBefore) {
+            m_countBefore = m_count;
+        }
+        // A refused count puts back the one from before the typing: the digits on the way were taken.
+        m_count = m_refusal->showCheck(checkBulkCount(text)) ? bulkCountFromText(text).value_or(m_count)
+                                                             : *m_countBefore;
         showCount();
         Q_EMIT countChanged(m_count);
+    });
+    // Leaving the field shows the count the add button names ("7.9" is 7, a refused count the one kept).
+    connect(m_field, &QLineEdit::editingFinished, this, [this] {
+        m_countBefore.reset();
+        if (m_field->text() != QString::number(m_count)) {
+            m_field->setText(QString::number(m_count));
+        }
     });
     connect(m_field, &QLineEdit::returnPressed, this, &BulkAddDialog::submit);
     connect(m_up, &Button::clicked, this, [this] { step(1); });
@@ -101,6 +116,8 @@ bool BulkAddDialog::eventFilter(QObject* watched, QEvent* event) {
 void BulkAddDialog::step(int by) {
     m_count = bulkCountStepped(m_count, by);
     m_field->setText(QString::number(m_count));
+    m_refusal->clear();
+    m_countBefore.reset();
     showCount();
     Q_EMIT countChanged(m_count);
 }

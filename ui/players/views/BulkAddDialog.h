@@ -1,15 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/core/views/Modal.h"
 
 class Button;
+class FieldRefusal;
 class QLabel;
 class QLineEdit;
 class TextLookup;
 
 // Adds a group of players named in the quick-add pattern. The count field has a spinner (1 to 100, also the
-// Up and Down keys); a typed count is read from its leading digits and raised to at least 1. The add
-// button names the count it will add; it, or Enter in the field, emits confirmed() with that count.
+// Up and Down keys); a typed count is read from its leading digits and raised to at least 1; a negative
+// count or one above the bulk limit is refused (the count stays, the field says why). The add button names
+// the count it will add; it, or Enter in the field, emits confirmed() with that count.
 class BulkAddDialog final : public Modal {
     Q_OBJECT
 
@@ -18,6 +22,7 @@ public:
 
     int count() const { return m_count; }
     QLineEdit* countField() const { return m_field; }
+    FieldRefusal* refusal() const { return m_refusal; }
     Button* addButton() const { return m_add; }
     Button* cancelButton() const { return m_cancel; }
     Button* stepUpButton() const { return m_up; }
@@ -45,8 +50,10 @@ private:
 
     const TextLookup& m_texts;
     int m_count = 1;
+    std::optional<int> m_countBefore;  // the count when the operator began typing; none between edits
     int m_rosterLength = 0;
     QLineEdit* m_field = nullptr;
+    FieldRefusal* m_refusal = nullptr;
     QLabel* m_preview = nullptr;
     Button* m_up = nullptr;
     Button* m_down = nullptr;

@@ -3,16 +3,19 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "ui/core/views/Button.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/players/NameMatch.h"
 #include "ui/players/PlayerSuggestions.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/players/views/PickerPopup.h"
 #include "ui/players/views/SuggestionList.h"
 #include "ui/records/DatabaseStore.h"
 
 PlayerNameEntry::PlayerNameEntry(const AppContext& context, QWidget* popupHost, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+    : QWidget(parent), m_context(context), m_popupHost(popupHost) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
@@ -56,6 +59,9 @@ bool PlayerNameEntry::suggestionsShown() const {
 
 void PlayerNameEntry::setRegistrationClosed(bool closed) {
     m_registrationClosed = closed;
+    if (closed) {
+        closeChooser();
+    }
     m_field->setEnabled(!closed);
     m_add->setEnabled(!closed && !m_field->text().trimmed().isEmpty());
     refreshSuggestions();
@@ -82,8 +88,67 @@ void PlayerNameEntry::addTypedName() {
     if (name.isEmpty() || m_registrationClosed) {
         return;
     }
+    // A name the club knows links to its player, as if picked from the suggestions.
+    const std::vector<DbPlayer> named =
+        databasePlayersNamed(name, m_context.database->state().dbPlayers, m_context.players->state().players);
+    if (named.size() == 1) {
+        addFromDatabase(named.front());
+        return;
+    }
+    if (named.size() > 1) {
+        askWhichPlayer(name, named);
+        return;
+    }
     m_context.players->addPlayer(name);
     finishAdding();
+}
+
+// Several regulars bear the typed name: the operator says which, or that it is somebody new.
+void PlayerNameEntry::askWhichPlayer(const QString& name, const std::vector<DbPlayer>& named) {
+    dismissSuggestions();
+    closeChooser();
+    std::vector<PickerPopup::Choice> choices;
+    for (const DbPlayer& player : named) {
+        QStringList detail;
+        for (const QString& part : {player.nickname, player.phone}) {
+            if (!part.trimmed().isEmpty()) {
+                detail << part.trimmed();
+            }
+        }
+        choices.push_back({player.id, player.name, detail.join(QStringLiteral(" · ")), false});
+    }
+    choices.push_back({QString(), m_context.texts->text(u"players.nameMatchNew"), QString(), true});
+    m_chooser = new PickerPopup(m_popupHost, m_context.texts->text(u"players.nameMatchTitle").arg(name));
+    m_chooser->setChoices(std::move(choices));
+    m_chooser->addOwnWidget(m_field);
+    connect(m_chooser, &PickerPopup::picked, this, [this, name, named](const QString& key) {
+        closeChooser();
+        const auto chosen =
+            std::find_if(named.begin(), named.end(), [&](const DbPlayer& p) { return p.id == key; });
+        if (chosen != named.end()) {
+            addFromDatabase(*chosen);
+        } else if (!m_registrationClosed) {
+            m_context.players->addPlayer(name);
+            finishAdding();
+        }
+    });
+    const auto cancel = [this] {
+        closeChooser();
+        m_field->setFocus(Qt::OtherFocusReason);
+    };
+    connect(m_chooser, &PickerPopup::escapePressed, this, cancel);
+    connect(m_chooser, &PickerPopup::pressedOutside, this, cancel);
+    m_chooser->setFixedWidth(std::max(m_field->width(), m_chooser->minimumWidth()));
+    m_chooser->showUnder(m_field);
+    m_chooser->focusInput();
+}
+
+void PlayerNameEntry::closeChooser() {
+    if (m_chooser) {
+        m_chooser->hide();
+        m_chooser->deleteLater();
+        m_chooser = nullptr;
+    }
 }
 
 void PlayerNameEntry::addFromDatabase(const DbPlayer& player) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "ui/core/AppContext.h"
+#include "ui/players/views/PickerPopup.h"
 #include "ui/records/records/DbPlayer.h"
 
 class Button;
@@ -10,7 +13,9 @@ class QLineEdit;
 class SuggestionList;
 
 // The name field and its add button, with the drop-down of matching database players. Enter or the button
-// adds a player by the typed name (never linked to the database); picking a suggestion adds that database
+// adds a player by the typed name; when that is the name of exactly one database player not yet on the
+// roster (see databasePlayersNamed()), it adds that player, linked, as picking the suggestion would; when
+// several bear it, a small list asks which one (or somebody new). Picking a suggestion adds that database
 // player, linked. Either way the field empties, the drop-down hides and the field keeps the focus. While
 // registration is closed nothing here takes a name.
 class PlayerNameEntry final : public QWidget {
@@ -23,6 +28,8 @@ public:
     QLineEdit* field() const { return m_field; }
     Button* addButton() const { return m_add; }
     SuggestionList* suggestions() const { return m_suggestions; }
+    // The question "which of them?" while it is open; null otherwise.
+    PickerPopup* nameChooser() const { return m_chooser; }
     bool suggestionsShown() const;
 
     void setRegistrationClosed(bool closed);
@@ -37,8 +44,12 @@ protected:
 private:
     void dismissSuggestions();
     void finishAdding();
+    void askWhichPlayer(const QString& name, const std::vector<DbPlayer>& named);
+    void closeChooser();
 
     const AppContext& m_context;
+    QWidget* m_popupHost = nullptr;
+    QPointer<PickerPopup> m_chooser;
     QLineEdit* m_field = nullptr;
     Button* m_add = nullptr;
     SuggestionList* m_suggestions = nullptr;

@@ -55,7 +55,7 @@ QString oneLine(const QString& text) {
 }  // namespace
 
 int PlayerRow::heightFor(const PlayerRowModel& model, bool stacked) {
-    return (model.hasComment() ? kHeightWithComment : kHeight) + (stacked ? kStackedExtra : 0);
+    return (model.hasSecondLine() ? kHeightWithComment : kHeight) + (stacked ? kStackedExtra : 0);
 }
 
 PlayerRow::PlayerRow(const TextLookup& texts, QWidget* parent) : QFrame(parent), m_texts(texts) {
@@ -132,12 +132,25 @@ PlayerRow::PlayerRow(const TextLookup& texts, QWidget* parent) : QFrame(parent),
     connect(m_commentIcon, &Button::clicked, this,
             [this] { Q_EMIT actionTriggered(RowAction::Comment, m_commentIcon); });
     nameLine->addWidget(m_commentIcon, 0, Qt::AlignVCenter);
+    m_linkBadge = new QLabel(m_nameColumn);
+    m_linkBadge->setObjectName(QStringLiteral("playerLinkBadge"));
+    m_linkBadge->setPixmap(
+        tintedPixmap(QStringLiteral("database"), Palette::infoSoft, QSize(13, 13), devicePixelRatioF()));
+    m_linkBadge->setToolTip(texts.text(u"players.linkedToDatabase"));
+    nameLine->addWidget(m_linkBadge, 0, Qt::AlignVCenter);
     nameLine->addStretch(1);
     nameColumn->addLayout(nameLine);
+    auto* secondLine = new QHBoxLayout;
+    secondLine->setSpacing(6);
+    m_knockedOutLine = new QLabel(m_nameColumn);
+    m_knockedOutLine->setObjectName(QStringLiteral("playerKnockedOutBy"));
+    m_knockedOutLine->setTextFormat(Qt::PlainText);
+    secondLine->addWidget(m_knockedOutLine);
     m_commentLine = new QLabel(m_nameColumn);
     m_commentLine->setObjectName(QStringLiteral("playerComment"));
     m_commentLine->setTextFormat(Qt::PlainText);
-    nameColumn->addWidget(m_commentLine);
+    secondLine->addWidget(m_commentLine, 1);
+    nameColumn->addLayout(secondLine);
     nameColumn->addStretch(1);
 
     m_payment = group(QStringLiteral("paymentGroup"));
@@ -318,6 +331,8 @@ void PlayerRow::showModel() {
     m_commentIcon->setToolTip(m.comment);
     m_commentLine->setVisible(m.hasComment());
     m_commentLine->setToolTip(m.comment);
+    m_knockedOutLine->setVisible(!m.knockedOutBy.isEmpty());
+    m_linkBadge->setVisible(m.linkedToDatabase);
 
     const bool due = m.payment == PaymentState::Due;
     m_due->setVisible(due);
@@ -397,11 +412,19 @@ int PlayerRow::inGameActionsWidth() const {
 
 void PlayerRow::elideTexts() {
     const int width = m_nameColumn->width();
-    const int iconWidth = m_commentIcon->isHidden() ? 0 : m_commentIcon->sizeHint().width() + 4;
+    const int iconWidth = (m_commentIcon->isHidden() ? 0 : m_commentIcon->sizeHint().width() + 4) +
+                          (m_linkBadge->isHidden() ? 0 : m_linkBadge->sizeHint().width() + 4);
     m_name->setText(
         m_name->fontMetrics().elidedText(m_model.name, Qt::ElideRight, std::max(0, width - iconWidth)));
-    m_commentLine->setText(
-        m_commentLine->fontMetrics().elidedText(oneLine(m_model.comment), Qt::ElideRight, width));
+    int commentWidth = width;
+    if (!m_model.knockedOutBy.isEmpty()) {
+        const QString knocker = m_texts.text(u"players.knockedOutBy").arg(m_model.knockedOutBy);
+        const QString shown = m_knockedOutLine->fontMetrics().elidedText(knocker, Qt::ElideRight, width);
+        m_knockedOutLine->setText(shown);
+        commentWidth -= m_knockedOutLine->fontMetrics().horizontalAdvance(shown) + 6;
+    }
+    m_commentLine->setText(m_commentLine->fontMetrics().elidedText(oneLine(m_model.comment), Qt::ElideRight,
+                                                                   std::max(0, commentWidth)));
 }
 
 void PlayerRow::enterEvent(QEnterEvent* event) {

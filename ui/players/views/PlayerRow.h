@@ -63,6 +63,10 @@ public:
     QLabel* markLabel() const { return m_mark; }
     QLabel* nameLabel() const { return m_name; }
     QLabel* commentLine() const { return m_commentLine; }
+    // "Knocked out by …" under the name of an eliminated player; hidden when nobody was named.
+    QLabel* knockedOutLine() const { return m_knockedOutLine; }
+    // The database mark after the name of a linked player.
+    QLabel* linkBadge() const { return m_linkBadge; }
     QLabel* dueLabel() const { return m_due; }
     QLabel* paidBadge() const { return m_paid; }
     QLabel* rebuyBadge() const { return m_rebuyBadge; }
@@ -104,6 +108,8 @@ private:
     QLabel* m_name = nullptr;
     Button* m_commentIcon = nullptr;
     QLabel* m_commentLine = nullptr;
+    QLabel* m_knockedOutLine = nullptr;
+    QLabel* m_linkBadge = nullptr;
     QLabel* m_due = nullptr;
     QLabel* m_paid = nullptr;
     QLabel* m_rebuyBadge = nullptr;

@@ -13,12 +13,14 @@
 #include "ui/core/views/IconLabel.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/players/Knockouts.h"
 #include "ui/players/NewPlayerNames.h"
 #include "ui/players/PlayersStore.h"
 #include "ui/players/Registration.h"
 #include "ui/players/RosterView.h"
 #include "ui/players/TotalOwed.h"
 #include "ui/players/views/BulkAddDialog.h"
+#include "ui/players/views/PickerPopup.h"
 #include "ui/players/views/PlayerNameEntry.h"
 #include "ui/players/views/RebuyTypeMenu.h"
 #include "ui/players/views/RosterListView.h"
@@ -279,10 +281,16 @@ void PlayersPage::runRowAction(const QString& playerId, RowAction action, QWidge
             store.addBountyWin(playerId);
             return;
         case RowAction::Eliminate:
-            store.eliminatePlayer(playerId);
+            // Nobody else in play: nobody to name.
+            if (knockoutCandidates(store.state().players, playerId).empty()) {
+                store.eliminatePlayer(playerId, std::nullopt, config.bountyEnabled);
+                return;
+            }
+            togglePopup(Popup::Knockout, playerId, source,
+                        [this, playerId] { return makeKnockoutPicker(playerId); });
             return;
         case RowAction::Restore:
-            store.restorePlayer(playerId);
+            store.restorePlayer(playerId, config.bountyEnabled);
             return;
         case RowAction::Remove:
             store.removePlayer(playerId);
@@ -340,6 +348,8 @@ void PlayersPage::togglePopup(Popup kind, const QString& playerId, QWidget* anch
         comment->focusText();
     } else if (auto* menu = qobject_cast<RebuyTypeMenu*>(m_popup)) {
         menu->focusFirst();
+    } else if (auto* picker = qobject_cast<PickerPopup*>(m_popup)) {
+        picker->focusInput();
     }
 }
 
@@ -427,6 +437,31 @@ FloatingPopup* PlayersPage::makeRebuyMenu(const QString& playerId) {
         }
     });
     return menu;
+}
+
+// Who knocked the player out: the players still in, "nobody" first so that Enter alone skips the question.
+FloatingPopup* PlayersPage::makeKnockoutPicker(const QString& playerId) {
+    const Players& players = m_context.players->state().players;
+    const Player* player = m_context.players->findPlayer(playerId);
+    const TextLookup& texts = *m_context.texts;
+    auto* picker =
+        new PickerPopup(this, texts.text(u"players.knockoutTitle").arg(player ? player->name : QString()),
+                        texts.text(u"players.knockoutFilter"));
+    std::vector<PickerPopup::Choice> choices;
+    choices.push_back({QString(), texts.text(u"players.knockoutNobody"), QString(), true});
+    for (const Player* candidate : knockoutCandidates(players, playerId)) {
+        choices.push_back({candidate->id, candidate->name, QString(), false});
+    }
+    picker->setChoices(std::move(choices));
+    connect(picker, &PickerPopup::picked, this, [this, picker, playerId](const QString& knockerId) {
+        if (!closeConfirmed(picker)) {
+            return;
+        }
+        m_context.players->eliminatePlayer(playerId,
+                                           knockerId.isEmpty() ? std::nullopt : std::optional(knockerId),
+                                           m_context.tournament->state().config.bountyEnabled);
+    });
+    return picker;
 }
 
 void PlayersPage::resizeEvent(QResizeEvent* event) {

@@ -25,7 +25,7 @@ class PlayersPage final : public QFrame {
 
 public:
     // The pop-ups a row opens; one at a time.
-    enum class Popup { None, Bonus, Extra, Comment, RebuyMenu };
+    enum class Popup { None, Bonus, Extra, Comment, RebuyMenu, Knockout };
 
     explicit PlayersPage(const AppContext& context, QWidget* parent = nullptr);
 
@@ -69,6 +69,7 @@ private:
     FloatingPopup* makeExtraEditor(const QString& playerId);
     FloatingPopup* makeCommentEditor(const QString& playerId);
     FloatingPopup* makeRebuyMenu(const QString& playerId);
+    FloatingPopup* makeKnockoutPicker(const QString& playerId);
 
     const AppContext& m_context;
     bool m_registrationClosed = false;

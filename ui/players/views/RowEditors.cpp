@@ -9,8 +9,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ui/core/NumberInput.h"
+#include "ui/core/AmountCheck.h"
 #include "ui/core/views/Button.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 
@@ -48,9 +49,11 @@ struct CaptionedField {
     QLabel* caption = nullptr;
     QLineEdit* field = nullptr;
     Button* ok = nullptr;
+    FieldRefusal* refusal = nullptr;  // under the field: why it refused what was typed
 };
 
-CaptionedField addCaptionedField(QWidget* popup, const QString& caption, const QString& placeholder) {
+CaptionedField addCaptionedField(QWidget* popup, const TextLookup& texts, const QString& caption,
+                                 const QString& placeholder) {
     auto* column = static_cast<QVBoxLayout*>(popup->layout());
     CaptionedField added;
     added.caption = new QLabel(caption, popup);
@@ -66,7 +69,16 @@ CaptionedField addCaptionedField(QWidget* popup, const QString& caption, const Q
     added.ok = new Button(QStringLiteral("OK"), Button::Variant::Primary, Button::Size::Small, popup);
     line->addWidget(added.ok);
     column->addLayout(line);
+    added.refusal = new FieldRefusal(added.field, texts, popup);
+    added.refusal->setMaximumWidth(kFieldWidth + 80);
+    column->addWidget(added.refusal);
     return added;
+}
+
+// A refusal changes the pop-up's height: it grows or shrinks to fit and stays by its anchor.
+void refit(FloatingPopup* popup) {
+    popup->adjustSize();
+    popup->reposition();
 }
 
 }  // namespace
@@ -77,14 +89,25 @@ BonusEditor::BonusEditor(QWidget* host, const TextLookup& texts, const QString& 
     setProperty("rowEditor", QStringLiteral("bonus"));
     popupColumn(this);
     const CaptionedField body =
-        addCaptionedField(this, texts.text(u"players.bonusChipsHint"), QStringLiteral("0"));
+        addCaptionedField(this, texts, texts.text(u"players.bonusChipsHint"), QStringLiteral("0"));
     m_field = body.field;
     m_field->setText(text);
     m_ok = body.ok;
+    m_refusal = body.refusal;
 
-    const auto confirm = [this] { Q_EMIT confirmed(parseWholeNumber(m_field->text())); };
-    connect(m_field, &QLineEdit::returnPressed, this, confirm);
-    connect(m_ok, &Button::clicked, this, confirm);
+    connect(m_field, &QLineEdit::returnPressed, this, &BonusEditor::submit);
+    connect(m_ok, &Button::clicked, this, &BonusEditor::submit);
+}
+
+void BonusEditor::submit() {
+    const TypedNumber typed = checkTypedNumber(m_field->text(), Quantity::Chips);
+    const bool taken = m_refusal->showCheck(typed);
+    refit(this);
+    if (!taken) {
+        m_field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Q_EMIT confirmed(static_cast<qint64>(typed.valueOrZero()));
 }
 
 void BonusEditor::focusField() {
@@ -134,12 +157,12 @@ void ExtraSaleEditor::choose(const QString& category) {
     m_categories->hide();
 
     const CaptionedField body =
-        addCaptionedField(this, categoryCaption(*chosen, m_texts), m_texts.text(u"common.amount"));
+        addCaptionedField(this, m_texts, categoryCaption(*chosen, m_texts), m_texts.text(u"common.amount"));
     m_amount = body.field;
     m_ok = body.ok;
+    m_refusal = body.refusal;
 
     connect(m_amount, &QLineEdit::returnPressed, this, &ExtraSaleEditor::submit);
-    connect(m_amount, &QLineEdit::textEdited, this, [this] { setStyleProperty(m_amount, "invalid", false); });
     connect(m_ok, &Button::clicked, this, &ExtraSaleEditor::submit);
     // Widgets added to a shown pop-up appear only on the next pass of the event loop; the focus needs them
     // now.
@@ -161,14 +184,19 @@ void ExtraSaleEditor::focusFirst() {
 }
 
 void ExtraSaleEditor::submit() {
-    const std::optional<double> amount = tryParseDecimalNumber(m_amount->text());
-    if (!amount || !(*amount > 0)) {
-        // Refused: the outline says so, and the typed text stays for correcting.
-        setStyleProperty(m_amount, "invalid", true);
+    const TypedNumber typed = checkTypedNumber(m_amount->text(), Quantity::Money, Fractions::Kept);
+    bool taken = m_refusal->showCheck(typed);
+    if (taken && !(typed.valueOrZero() > 0)) {
+        m_refusal->showReason(m_texts.text(u"input.aboveZero"));
+        taken = false;
+    }
+    refit(this);
+    if (!taken) {
+        // The typed text stays for correcting.
         m_amount->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Q_EMIT confirmed(m_category, *amount);
+    Q_EMIT confirmed(m_category, typed.valueOrZero());
 }
 
 // ---- comment ----

@@ -5,6 +5,7 @@
 #include "ui/players/views/FloatingPopup.h"
 
 class Button;
+class FieldRefusal;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,7 +16,7 @@ class TextLookup;
 // what a press outside or Escape means, is the page's business.
 
 // Bonus chips: the hint, a number field and OK. OK or Enter confirms the field's leading whole number
-// (0 when there is none; a negative number as typed).
+// (0 when there is none); a negative number or one beyond the largest is refused, and the field says why.
 class BonusEditor final : public FloatingPopup {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
     BonusEditor(QWidget* host, const TextLookup& texts, const QString& text);
 
     QLineEdit* field() const { return m_field; }
+    FieldRefusal* refusal() const { return m_refusal; }
     Button* okButton() const { return m_ok; }
     void focusField();
 
@@ -30,12 +32,15 @@ Q_SIGNALS:
     void confirmed(qint64 chips);
 
 private:
+    void submit();
+
     QLineEdit* m_field = nullptr;
+    FieldRefusal* m_refusal = nullptr;
     Button* m_ok = nullptr;
 };
 
 // An extra sale in two steps: the category (drinks, food, hookah), then the amount. OK or Enter confirms
-// an amount above 0; anything else marks the field and the editor stays.
+// an amount above 0 (with its fraction); anything else marks the field, says why, and the editor stays.
 class ExtraSaleEditor final : public FloatingPopup {
     Q_OBJECT
 
@@ -46,6 +51,7 @@ public:
     QPushButton* categoryButton(const QString& category) const;
     // The second step's widgets; null before a category is chosen.
     QLineEdit* amountField() const { return m_amount; }
+    FieldRefusal* refusal() const { return m_refusal; }
     Button* okButton() const { return m_ok; }
     QString category() const { return m_category; }
 
@@ -62,6 +68,7 @@ private:
     QWidget* m_categories = nullptr;
     QString m_category;
     QLineEdit* m_amount = nullptr;
+    FieldRefusal* m_refusal = nullptr;
     Button* m_ok = nullptr;
 };
 

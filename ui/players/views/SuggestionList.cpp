@@ -14,6 +14,7 @@
 #include "ui/core/views/Icons.h"
 #include "ui/core/views/Theme.h"
 #include "ui/players/PlayerSuggestions.h"
+#include "ui/players/views/PlayerLinePainting.h"
 
 namespace {
 
@@ -30,51 +31,17 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRect rect = option.rect.adjusted(2, 1, -2, -1);
-        const bool current = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
-        if (current) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(Palette::surfaceHover);
-            painter->drawRoundedRect(rect, 6, 6);
-        }
-        const QString name = index.data(Qt::DisplayRole).toString();
-        const QString nickname = index.data(kNicknameRole).toString();
-
-        const int circle = 26;
-        const QRect badge(rect.left() + 8, rect.center().y() - circle / 2 + 1, circle, circle);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Palette::withAlpha(Palette::info, 22));
-        painter->drawEllipse(badge);
-        QFont font = option.font;
-        font.setBold(true);
-        painter->setFont(font);
-        painter->setPen(Palette::infoSoft);
-        painter->drawText(badge, Qt::AlignCenter, suggestionInitial(name));
-
         const int plusSide = 16;
-        const QRect plus(rect.right() - 10 - plusSide, rect.center().y() - plusSide / 2 + 1, plusSide,
+        const int plusMargin = 10;
+        paintPlayerLine(*painter, option,
+                        {index.data(Qt::DisplayRole).toString(), index.data(kNicknameRole).toString(), false,
+                         26, plusSide + plusMargin});
+        const QRect rect = option.rect.adjusted(2, 1, -2, -1);
+        const QRect plus(rect.right() - plusMargin - plusSide, rect.center().y() - plusSide / 2 + 1, plusSide,
                          plusSide);
-        painter->drawPixmap(
-            plus, tintedPixmap(QStringLiteral("plus"), current ? Palette::green : Palette::textMuted,
-                               plus.size(), painter->device()->devicePixelRatioF()));
-
-        QRect text(badge.right() + 10, rect.top(), plus.left() - 10 - badge.right() - 10, rect.height());
-        font.setBold(false);
-        painter->setFont(font);
-        painter->setPen(Palette::textPrimary);
-        const QFontMetrics metrics(font);
-        const QString shownName = metrics.elidedText(name, Qt::ElideRight, text.width());
-        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft, shownName);
-        if (!nickname.isEmpty()) {
-            const int used = metrics.horizontalAdvance(shownName) + 8;
-            text.setLeft(text.left() + used);
-            painter->setPen(Palette::textMuted);
-            painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                              metrics.elidedText(nickname, Qt::ElideRight, text.width()));
-        }
-        painter->restore();
+        painter->drawPixmap(plus, tintedPixmap(QStringLiteral("plus"),
+                                               isPlayerLineLit(option) ? Palette::green : Palette::textMuted,
+                                               plus.size(), painter->device()->devicePixelRatioF()));
     }
 };
 

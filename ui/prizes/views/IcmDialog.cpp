@@ -12,6 +12,7 @@
 #include "ui/core/Format.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/PlayersStore.h"
@@ -25,6 +26,7 @@ constexpr int kPanelWidth = 600;
 // Beyond this the player lines scroll, so the totals and the close button stay in view.
 constexpr int kMaxListHeight = 300;
 constexpr int kResultWidth = 130;
+constexpr int kStackWidth = 150;
 
 QLabel* captionLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -123,13 +125,17 @@ QWidget* IcmDialog::buildLines(QWidget* parent) {
         // height depend on a guess of their width); the whole name is in the tooltip.
         line.name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         line.name->setToolTip(player.name);
-        line.stack = new QLineEdit(m_memory.textFor(player, config), row);
+        line.taken = m_memory.textFor(player, config);
+        line.stack = new QLineEdit(line.taken, row);
         line.stack->setObjectName(QStringLiteral("icmStack"));
         line.stack->setPlaceholderText(QStringLiteral("0"));
         line.stack->setAlignment(Qt::AlignRight);
-        line.stack->setFixedWidth(150);
+        line.stack->setFixedWidth(kStackWidth);
         line.stack->setInputMethodHints(Qt::ImhDigitsOnly);
         setStyleProperty(line.stack, "mono", true);
+        line.refusal = new FieldRefusal(line.stack, *m_context.texts, row);
+        QWidget* stackCell = fieldWithRefusal(line.stack, line.refusal, row);
+        stackCell->setFixedWidth(kStackWidth);
         auto* result = new QWidget(row);
         result->setFixedWidth(kResultWidth);
         auto* resultColumn = new QVBoxLayout(result);
@@ -140,13 +146,21 @@ QWidget* IcmDialog::buildLines(QWidget* parent) {
         resultColumn->addWidget(line.equity);
         resultColumn->addWidget(line.percent);
         layout->addWidget(line.name, 1);
-        layout->addWidget(line.stack);
+        layout->addWidget(stackCell);
         layout->addWidget(result);
         column->addWidget(row);
 
-        connect(line.stack, &QLineEdit::textEdited, this, [this, id = player.id](const QString& text) {
-            m_memory.remember(id, text);
-            recompute();
+        const std::size_t index = m_lines.size();
+        connect(line.stack, &QLineEdit::textEdited, this,
+                [this, index](const QString& text) { stackTyped(index, text); });
+        connect(line.stack, &QLineEdit::editingFinished, this, [this, index] {
+            Line& left = m_lines.at(index);
+            left.before.reset();
+            const QString shown = takenStackText(left.taken);
+            if (left.stack->text() != shown) {
+                left.stack->setText(shown);
+                recompute();
+            }
         });
         m_lines.push_back(line);
     }
@@ -191,16 +205,28 @@ QWidget* IcmDialog::buildTotals(QWidget* parent) {
     return m_totals;
 }
 
+void IcmDialog::stackTyped(std::size_t index, const QString& text) {
+    Line& line = m_lines.at(index);
+    if (!line.before) {
+        line.before = line.taken;
+    }
+    line.taken = line.refusal->showCheck(checkStackText(text)) ? text : *line.before;
+    m_memory.remember(line.playerId, takenStackText(line.taken));
+    recompute();
+}
+
 void IcmDialog::recompute() {
     std::vector<QString> texts;
     texts.reserve(m_lines.size());
     for (const Line& line : m_lines) {
-        texts.push_back(line.stack->text());
+        texts.push_back(line.taken);
     }
     const IcmOutcome outcome = computeIcmOutcome(texts, m_prizes);
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
-        setStyleProperty(line.stack, "invalid", isRefusedStackText(line.stack->text()));
+        if (!line.refusal->isRefusing()) {
+            setStyleProperty(line.stack, "invalid", isUnreadableStackText(line.stack->text()));
+        }
         line.equity->setText(outcome.result ? formatMoney(outcome.result->equities.at(i), m_currency)
                                             : QString());
         line.percent->setText(outcome.result

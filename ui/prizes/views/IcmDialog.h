@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "ui/core/AppContext.h"
 #include "ui/core/views/Modal.h"
 
 class Button;
+class FieldRefusal;
 class IcmStackMemory;
 class QLabel;
 class QLineEdit;
@@ -14,7 +16,8 @@ class QScrollArea;
 
 // The ICM deal calculator: one line per player still in with a stack to type, each player's equity in money
 // and per cent, and what is handed out against the prizes. It changes nothing in the game. Typed stacks go
-// to `memory`, which outlives the dialog, so they are there again at the next opening.
+// to `memory`, which outlives the dialog, so they are there again at the next opening. A stack the field
+// refuses (negative, beyond the largest) is not taken: the line keeps its last stack and says why.
 class IcmDialog final : public Modal {
     Q_OBJECT
 
@@ -24,6 +27,7 @@ public:
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     QString playerName(int line) const;
     QLineEdit* stackInput(int line) const { return m_lines.at(static_cast<std::size_t>(line)).stack; }
+    FieldRefusal* stackRefusal(int line) const { return m_lines.at(static_cast<std::size_t>(line)).refusal; }
     QLabel* equityLabel(int line) const { return m_lines.at(static_cast<std::size_t>(line)).equity; }
     QLabel* percentLabel(int line) const { return m_lines.at(static_cast<std::size_t>(line)).percent; }
     QLabel* poolLabel() const { return m_pool; }
@@ -43,6 +47,11 @@ private:
         QString playerId;
         QLabel* name = nullptr;
         QLineEdit* stack = nullptr;
+        FieldRefusal* refusal = nullptr;
+        QString taken;  // the last stack text the line took; a refused one leaves it
+        // What the line held when the operator began typing in it: a refused stack puts it back, since the
+        // digits typed on the way were taken as they came. None between edits.
+        std::optional<QString> before;
         QLabel* equity = nullptr;
         QLabel* percent = nullptr;
     };
@@ -50,6 +59,7 @@ private:
     QWidget* buildInfo(QWidget* parent, double mainPool, std::size_t places);
     QWidget* buildLines(QWidget* parent);
     QWidget* buildTotals(QWidget* parent);
+    void stackTyped(std::size_t index, const QString& text);
     void recompute();
     void fitListHeight();
 

@@ -11,7 +11,9 @@
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/views/FigureLabel.h"
+#include "ui/prizes/views/PayoutMismatchConfirm.h"
 #include "ui/prizes/views/PayoutRow.h"
 
 PayoutCard::PayoutCard(const AppContext& context, QWidget* parent) : QFrame(parent), m_context(context) {
@@ -129,10 +131,14 @@ void PayoutCard::ensureRows(std::size_t count) {
     }
     while (m_rows.size() < count) {
         const std::size_t index = m_rows.size();
-        auto* row = new PayoutRow(this);
-        connect(row, &PayoutRow::typed, this, [this, index](const QString& text) {
-            m_amounts.setTyped(index, text);
+        auto* row = new PayoutRow(*m_context.texts, this);
+        connect(row, &PayoutRow::typed, this, [this, index, row](const QString& text) {
+            row->showCheck(m_amounts.setTyped(index, text));
             showFooter();
+        });
+        connect(row, &PayoutRow::left, this, [this, index, row] {
+            m_amounts.endTyping();
+            row->showTaken(m_amounts.amounts().at(index));
         });
         m_rowsColumn->addWidget(row);
         m_rows.push_back(row);
@@ -169,6 +175,30 @@ void PayoutCard::finalizeOrEdit() {
         tournament.unfinalizePrizes();
         return;
     }
+    const std::optional<QString> mismatch =
+        payoutMismatchText(m_amounts.total(), m_mainPool, m_currency, *m_context.texts);
+    if (!mismatch) {
+        finalize();
+        return;
+    }
+    if (m_mismatchConfirm) {
+        return;
+    }
+    m_mismatchConfirm = new PayoutMismatchConfirm(this, *m_context.texts, *mismatch, m_mainPool,
+                                                  m_amounts.total(), m_currency);
+    PayoutMismatchConfirm* confirm = m_mismatchConfirm;
+    connect(confirm, &PayoutMismatchConfirm::finalizeConfirmed, this, &PayoutCard::finalize);
+    connect(confirm, &Modal::closeRequested, this, [confirm] {
+        confirm->hide();
+        confirm->deleteLater();
+    });
+    confirm->open();
+    confirm->cancelButton()->setFocus(Qt::OtherFocusReason);
+}
+
+// The amounts as they stand now, and the pool they split, so a later change of the pool can be pointed out.
+void PayoutCard::finalize() {
+    TournamentStore& tournament = *m_context.tournament;
     tournament.setFinalPayouts(m_amounts.toFinalPayouts());
-    tournament.finalizePrizes();
+    tournament.finalizePrizes(m_mainPool);
 }

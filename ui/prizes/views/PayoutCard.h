@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
 #include "ui/core/AppContext.h"
 #include "ui/prizes/FinalAmounts.h"
 #include "ui/prizes/PrizePool.h"
+#include "ui/prizes/views/PayoutMismatchConfirm.h"
 
 class Button;
 class QComboBox;
@@ -17,7 +19,8 @@ struct TournamentState;
 
 // The payout structure: the place-count selector, one row per paid place with its suggested and final
 // amount, the main pool against the sum of the final amounts, and Finalize / Edit. Finalising freezes the
-// final amounts and the selector; everything else keeps following the pool.
+// final amounts and the selector; everything else keeps following the pool. Amounts that do not add up to
+// the main pool are finalised only after the operator confirms the difference.
 class PayoutCard final : public QFrame {
     Q_OBJECT
 
@@ -35,6 +38,8 @@ public:
     QLabel* totalLabel() const { return m_totalLabel; }
     QLabel* remainderLabel() const { return m_remainderLabel; }
     const FinalAmounts& finalAmounts() const { return m_amounts; }
+    // The question before finalising amounts that miss the main pool, while it is open; else null.
+    PayoutMismatchConfirm* mismatchConfirm() const { return m_mismatchConfirm; }
 
 private:
     QWidget* buildHeads();
@@ -43,6 +48,7 @@ private:
     void showFooter();
     void choosePlaces(int index);
     void finalizeOrEdit();
+    void finalize();
 
     const AppContext& m_context;
     FinalAmounts m_amounts;
@@ -58,4 +64,5 @@ private:
     QLabel* m_totalLabel = nullptr;
     QLabel* m_remainderLabel = nullptr;
     Button* m_action = nullptr;
+    QPointer<PayoutMismatchConfirm> m_mismatchConfirm;
 };

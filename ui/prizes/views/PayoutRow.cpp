@@ -3,13 +3,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "ui/core/Format.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/prizes/FinalAmounts.h"
 #include "ui/prizes/views/FigureLabel.h"
 
-PayoutRow::PayoutRow(QWidget* parent) : QFrame(parent) {
+PayoutRow::PayoutRow(const TextLookup& texts, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("payoutRow"));
     m_place = figureLabel(this, QStringLiteral("payoutPlace"));
     m_percent = figureLabel(this, QStringLiteral("payoutPercent"));
@@ -20,17 +22,21 @@ PayoutRow::PayoutRow(QWidget* parent) : QFrame(parent) {
     m_input->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_final = figureLabel(this, QStringLiteral("payoutFinal"));
 
+    m_refusal = new FieldRefusal(m_input, texts, this);
+
+    // The input or the fixed amount (never both), and under the input why it refused a number.
     auto* finalCell = new QWidget(this);
-    auto* finalLayout = new QHBoxLayout(finalCell);
+    auto* finalLayout = new QVBoxLayout(finalCell);
     finalLayout->setContentsMargins(0, 0, 0, 0);
+    finalLayout->setSpacing(4);
     finalLayout->addWidget(m_input);
     finalLayout->addWidget(m_final);
+    finalLayout->addWidget(m_refusal);
     QHBoxLayout* columns = layOutPayoutColumns(this, m_place, m_percent, m_suggested, finalCell);
     columns->setContentsMargins(14, 6, 10, 6);
 
-    connect(m_input, &QLineEdit::textChanged, this,
-            [this](const QString& text) { setStyleProperty(m_input, "invalid", isUnreadableAmount(text)); });
     connect(m_input, &QLineEdit::textEdited, this, &PayoutRow::typed);
+    connect(m_input, &QLineEdit::editingFinished, this, &PayoutRow::left);
 }
 
 void PayoutRow::showLine(const PayoutLine& line, const QString& currency) {
@@ -48,6 +54,23 @@ void PayoutRow::showFinal(double amount, bool finalized, const QString& currency
 
 void PayoutRow::setInputAmount(double amount) {
     m_input->setText(formatPlainNumber(amount));
+    m_refusal->clear();
+}
+
+void PayoutRow::showTaken(double amount) {
+    const QString taken = formatPlainNumber(amount);
+    if (m_input->text() != taken) {
+        m_input->setText(taken);
+    }
+    if (!m_refusal->isRefusing()) {
+        setStyleProperty(m_input, "invalid", false);
+    }
+}
+
+void PayoutRow::showCheck(const TypedNumber& typed) {
+    if (m_refusal->showCheck(typed)) {
+        setStyleProperty(m_input, "invalid", isUnreadableAmount(m_input->text()));
+    }
 }
 
 QHBoxLayout* layOutPayoutColumns(QWidget* row, QWidget* place, QWidget* percent, QWidget* suggested,

@@ -7,9 +7,11 @@
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/CentredColumn.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/PrizePool.h"
 #include "ui/prizes/views/PayoutCard.h"
 #include "ui/prizes/views/PoolCard.h"
+#include "ui/prizes/views/PoolChangedNotice.h"
 
 namespace {
 // Wide screens keep the two cards at a readable width instead of stretching the figures apart.
@@ -31,6 +33,8 @@ PrizesPage::PrizesPage(const AppContext& context, QWidget* parent) : QFrame(pare
     content->setObjectName(QStringLiteral("prizesContent"));
     QVBoxLayout* column = addCentredColumn(content, kMaxColumnWidth, QMargins(28, 24, 28, 32));
     QWidget* columnBox = column->parentWidget();
+    m_poolChanged = new PoolChangedNotice(*context.texts, columnBox);
+    column->addWidget(m_poolChanged);
     auto* cards = new QHBoxLayout;
     cards->setSpacing(18);
     m_pool = new PoolCard(*context.texts, columnBox);
@@ -52,4 +56,5 @@ void PrizesPage::refresh() {
         computePrizePool(tournament.config, m_context.players->state().players, tournament.payoutStructure);
     m_pool->showSummary(summary, tournament.config);
     m_payouts->showPayouts(summary, tournament);
+    m_poolChanged->showChanged(poolChangedSinceFinalization(summary, tournament.payoutFinalization));
 }

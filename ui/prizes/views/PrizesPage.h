@@ -6,6 +6,7 @@
 
 class PayoutCard;
 class PoolCard;
+class PoolChangedNotice;
 class QScrollArea;
 
 // The "prizes" tab (tournament mode): the prize pool beside the payout structure. Both follow the roster and
@@ -18,6 +19,7 @@ public:
 
     PoolCard* poolCard() const { return m_pool; }
     PayoutCard* payoutCard() const { return m_payouts; }
+    PoolChangedNotice* poolChangedNotice() const { return m_poolChanged; }
 
     // Recomputes the pool from the stores as they are now.
     void refresh();
@@ -27,4 +29,5 @@ private:
     QScrollArea* m_scroll = nullptr;
     PoolCard* m_pool = nullptr;
     PayoutCard* m_payouts = nullptr;
+    PoolChangedNotice* m_poolChanged = nullptr;
 };

@@ -53,6 +53,9 @@ Json GameRecord::toJson() const {
     out["netResult"] = netResult;
     out["ratingPoints"] = ratingPoints;
     out["id"] = id;
+    if (bountyEarnings != 0) {
+        out["bountyEarnings"] = bountyEarnings;
+    }
     appendUnknownMembers(out, extra);
     return out;
 }
@@ -71,8 +74,10 @@ GameRecord GameRecord::fromJson(const Json& json) {
     r.netResult = jsonNumber(json, "netResult");
     r.ratingPoints = static_cast<int>(jsonInteger(json, "ratingPoints"));
     r.id = jsonString(json, "id");
+    r.bountyEarnings = jsonNumber(json, "bountyEarnings");
     r.extra = unknownMembers(json, {"tournamentName", "date", "placement", "totalPlayers", "buyIn", "rebuys",
-                                    "addons", "totalSpent", "prize", "netResult", "ratingPoints", "id"});
+                                    "addons", "totalSpent", "prize", "netResult", "ratingPoints", "id",
+                                    "bountyEarnings"});
     return r;
 }
 

@@ -40,7 +40,15 @@ struct GameRecord {
     double netResult = 0;
     int ratingPoints = 0;
     QString id;
+    // Knock-outs won times the bounty; not part of `prize` nor `netResult`. Written only when above 0;
+    // records from before it was kept read 0.
+    double bountyEarnings = 0;
     Json extra = Json::object();
+
+    // What the player took home from the game, bounties included, and that less the cost: the figures the
+    // history's results show for the same game as "won" and "balance".
+    double winnings() const { return prize + bountyEarnings; }
+    double balance() const { return winnings() - totalSpent; }
 
     Json toJson() const;
     static GameRecord fromJson(const Json& json);

@@ -38,8 +38,8 @@ Json recordsToJson(const std::vector<Record>& records) {
     return list;
 }
 
-constexpr const char* kSettlementKeys[] = {"totalOwed",  "totalWon", "bountyEarnings",
-                                           "netBalance", "isPaid",   "paidAt"};
+constexpr const char* kSettlementKeys[] = {"totalOwed", "totalWon", "bountyEarnings", "netBalance",
+                                           "isPaid",    "paidAt",   "addedToDatabase"};
 }  // namespace
 
 Json SessionPlayer::toJson() const {
@@ -53,6 +53,9 @@ Json SessionPlayer::toJson() const {
     out["netBalance"] = netBalance;
     out["isPaid"] = isPaid;
     out["paidAt"] = jsonNullable(paidAt);
+    if (addedToDatabase) {
+        out["addedToDatabase"] = true;
+    }
     appendUnknownMembers(out, player.extra);
     appendUnknownMembers(out, extra);
     return out;
@@ -72,6 +75,7 @@ SessionPlayer SessionPlayer::fromJson(const Json& json) {
     p.netBalance = jsonNumber(json, "netBalance");
     p.isPaid = jsonBool(json, "isPaid");
     p.paidAt = jsonOptionalTimestamp(json, "paidAt");
+    p.addedToDatabase = jsonBool(json, "addedToDatabase");
     return p;
 }
 
@@ -150,6 +154,9 @@ Json Session::toJson() const {
     out["startedAt"] = jsonNullable(startedAt);
     out["totalDurationMs"] = totalDurationMs;
     out["finalLevelIndex"] = finalLevelIndex;
+    if (finalBlindLevel) {
+        out["finalBlindLevel"] = *finalBlindLevel;
+    }
     out["config"] = config.toJson();
     out["levels"] = levelsToJson(levels);
     out["payoutStructure"] = payoutStructure.toJson();
@@ -170,6 +177,9 @@ Session Session::fromJson(const Json& json) {
     s.startedAt = jsonOptionalTimestamp(json, "startedAt");
     s.totalDurationMs = jsonNumber(json, "totalDurationMs");
     s.finalLevelIndex = static_cast<int>(jsonInteger(json, "finalLevelIndex"));
+    if (jsonOptionalNumber(json, "finalBlindLevel")) {
+        s.finalBlindLevel = static_cast<int>(jsonInteger(json, "finalBlindLevel"));
+    }
     s.config = TournamentConfig::fromJson(member(json, "config"));
     s.levels = levelsFromJson(member(json, "levels"));
     s.payoutStructure = PayoutStructure::fromJson(member(json, "payoutStructure"));
@@ -178,8 +188,9 @@ Session Session::fromJson(const Json& json) {
     s.summary = SessionSummary::fromJson(member(json, "summary"));
     s.notes = jsonString(json, "notes");
     s.staffRecords = recordsFromJson<StaffRecord>(member(json, "staffRecords"));
-    s.extra = unknownMembers(
-        json, {"id", "date", "finishedAt", "startedAt", "totalDurationMs", "finalLevelIndex", "config",
-               "levels", "payoutStructure", "finalPayouts", "players", "summary", "notes", "staffRecords"});
+    s.extra =
+        unknownMembers(json, {"id", "date", "finishedAt", "startedAt", "totalDurationMs", "finalLevelIndex",
+                              "finalBlindLevel", "config", "levels", "payoutStructure", "finalPayouts",
+                              "players", "summary", "notes", "staffRecords"});
     return s;
 }

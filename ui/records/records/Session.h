@@ -20,6 +20,9 @@ struct SessionPlayer {
     double netBalance = 0;      // negative: the player owes the club; positive: the club owes the player
     bool isPaid = false;
     std::optional<qint64> paidAt;  // when the settlement was marked, ms since the epoch
+    // The finish made this player a new player of the database (`dbPlayerId` is that player's id). Kept so
+    // a finish completed after a failed write or a crash still creates them; written only when true.
+    bool addedToDatabase = false;
     Json extra = Json::object();
 
     Json toJson() const;
@@ -73,6 +76,9 @@ struct Session {
     std::optional<qint64> startedAt;  // first start of the clock; unknown for some games
     double totalDurationMs = 0;       // playing time on the clock, pauses excluded
     int finalLevelIndex = 0;          // over all entries of the structure, breaks included
+    // The level number the game ended at, as the clock and the projector count it (blind levels only; on a
+    // break, the last level played). Recorded at the finish; older records lack it. Written only when known.
+    std::optional<int> finalBlindLevel;
     TournamentConfig config;          // as at the finish, without the background image
     Levels levels;
     PayoutStructure payoutStructure;

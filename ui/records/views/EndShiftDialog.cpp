@@ -5,18 +5,26 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/core/AmountCheck.h"
 #include "ui/core/Clock.h"
 #include "ui/core/Format.h"
-#include "ui/core/NumberInput.h"
 #include "ui/core/Rounding.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/DialogButtons.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/records/StaffPay.h"
 #include "ui/records/StaffRoles.h"
 #include "ui/records/StaffTexts.h"
 #include "ui/records/views/StaffMarks.h"
+
+namespace {
+// Hours typed at closing: a decimal number, refused below 0 or beyond the largest duration.
+TypedNumber typedHours(const QString& text) {
+    return checkTypedNumber(text, Quantity::Duration, Fractions::Kept);
+}
+}  // namespace
 
 EndShiftDialog::EndShiftDialog(QWidget* anchor, const TextLookup& texts, const Clock& clock,
                                const StaffMember& member, const Shift& shift)
@@ -128,11 +136,8 @@ QWidget* EndShiftDialog::buildHourlyChoice(const TextLookup& texts) {
     m_hoursInput->setPlaceholderText(QStringLiteral("0"));
     m_hoursInput->hide();
     column->addWidget(m_hoursInput);
-    m_hoursError = new QLabel(texts.text(u"staff.negativeHours"), box);
-    setStyleProperty(m_hoursError, "role", QStringLiteral("error"));
-    m_hoursError->setWordWrap(true);
-    m_hoursError->hide();
-    column->addWidget(m_hoursError);
+    m_hoursRefusal = new FieldRefusal(m_hoursInput, texts, box);
+    column->addWidget(m_hoursRefusal);
 
     connect(m_autoButton, &Button::clicked, this, [this] { setManual(false); });
     connect(m_manualButton, &Button::clicked, this, [this] { setManual(true); });
@@ -155,7 +160,8 @@ void EndShiftDialog::setManual(bool manual) {
 
 double EndShiftDialog::hours() const {
     if (m_manual) {
-        return parseDecimalNumber(m_hoursInput->text());
+        const TypedNumber typed = typedHours(m_hoursInput->text());
+        return typed.isRefused() ? 0.0 : typed.valueOrZero();
     }
     return static_cast<double>(m_clock.nowMs() - m_startedAt) / static_cast<double>(kMsPerHour);
 }
@@ -174,9 +180,11 @@ void EndShiftDialog::refresh() {
         m_autoHours->setText(formatPlainNumber(roundHalfUp(elapsedHours * 10) / 10) + QStringLiteral("ч"));
         setStyleProperty(m_autoButton, "active", !m_manual);
         setStyleProperty(m_manualButton, "active", m_manual);
-        acceptable = isAcceptableHours(hours());
-        m_hoursError->setVisible(m_manual && !acceptable);
-        setStyleProperty(m_hoursInput, "invalid", m_manual && !acceptable);
+        if (m_manual) {
+            acceptable = m_hoursRefusal->showCheck(typedHours(m_hoursInput->text()));
+        } else {
+            m_hoursRefusal->clear();  // the clock's hours are never refused
+        }
     }
     m_end->setEnabled(acceptable);
     m_payable->setText(acceptable ? staffMoneyText(payable()) : QStringLiteral("—"));

@@ -8,14 +8,16 @@
 
 class Button;
 class Clock;
+class FieldRefusal;
 class QLabel;
 class QLineEdit;
 class TextLookup;
 
 // Closes one open shift of one member. Hourly members choose between the hours on the clock and hours typed
-// in; the payable amount follows the choice. Hours below 0 are refused: End shift is disabled and the field
-// says why. End shift emits endConfirmed() with the typed hours (manual mode, hourly member) or none, then
-// closeRequested(); Cancel, Escape, the backdrop and the cross emit closeRequested() only.
+// in; the payable amount follows the choice. Typed hours below 0 or beyond the largest duration are refused:
+// End shift is disabled and the field says why. End shift emits endConfirmed() with the typed hours (manual
+// mode, hourly member) or none, then closeRequested(); Cancel, Escape, the backdrop and the cross emit
+// closeRequested() only.
 class EndShiftDialog final : public Modal {
     Q_OBJECT
 
@@ -34,7 +36,7 @@ public:
     Button* autoButton() const { return m_autoButton; }
     Button* manualButton() const { return m_manualButton; }
     QLineEdit* hoursInput() const { return m_hoursInput; }
-    QLabel* hoursError() const { return m_hoursError; }
+    FieldRefusal* hoursRefusal() const { return m_hoursRefusal; }
     QLabel* payableLabel() const { return m_payable; }
     Button* endButton() const { return m_end; }
     Button* cancelButton() const { return m_cancel; }
@@ -63,7 +65,7 @@ private:
     QLabel* m_autoHours = nullptr;
     Button* m_manualButton = nullptr;
     QLineEdit* m_hoursInput = nullptr;
-    QLabel* m_hoursError = nullptr;
+    FieldRefusal* m_hoursRefusal = nullptr;
     QLabel* m_payable = nullptr;
     Button* m_end = nullptr;
     Button* m_cancel = nullptr;

@@ -1,7 +1,6 @@
 #include "ui/records/views/FinishGameDialog.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -9,17 +8,18 @@
 #include "ui/clock/TimerStore.h"
 #include "ui/core/Clock.h"
 #include "ui/core/Format.h"
-#include "ui/core/Palette.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/DialogButtons.h"
-#include "ui/core/views/IconLabel.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/PlayersStore.h"
+#include "ui/records/FinishChecklist.h"
 #include "ui/records/FinishSummary.h"
 #include "ui/records/GameFinisher.h"
 #include "ui/records/StaffStore.h"
+#include "ui/records/views/FinishChecklistSection.h"
+#include "ui/records/views/FinishDatabaseSection.h"
 #include "ui/records/views/FinishPlacesSection.h"
 #include "ui/records/views/FinishStaffSection.h"
 
@@ -39,7 +39,8 @@ FinishGameDialog::FinishGameDialog(QWidget* anchor, const AppContext& context)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(buildSummary());
-    column->addWidget(buildWarning());
+    m_checklist = new FinishChecklistSection(texts, content);
+    column->addWidget(m_checklist);
 
     m_places = new FinishPlacesSection(texts, content);
     column->addWidget(m_places);
@@ -47,6 +48,9 @@ FinishGameDialog::FinishGameDialog(QWidget* anchor, const AppContext& context)
     m_shortage->setObjectName(QStringLiteral("finishPlacesShortage"));
     m_shortage->setWordWrap(true);
     column->addWidget(m_shortage);
+
+    m_database = new FinishDatabaseSection(texts, content);
+    column->addWidget(m_database);
 
     m_staff = new FinishStaffSection(texts, content);
     column->addWidget(m_staff);
@@ -70,6 +74,8 @@ FinishGameDialog::FinishGameDialog(QWidget* anchor, const AppContext& context)
     connect(m_cancel, &Button::clicked, this, &Modal::closeRequested);
     connect(m_finish, &Button::clicked, this, &FinishGameDialog::startFinish);
     connect(m_places, &FinishPlacesSection::placePressed, this, &FinishGameDialog::onPlacePressed);
+    connect(m_checklist, &FinishChecklistSection::awardRestPressed, this,
+            &FinishGameDialog::awardRestToWinner);
     connect(context.players, &PlayersStore::changed, this, &FinishGameDialog::refresh);
     connect(context.tournament, &TournamentStore::changed, this, &FinishGameDialog::refresh);
     connect(context.timer, &TimerStore::changed, this, &FinishGameDialog::refresh);
@@ -136,19 +142,8 @@ QWidget* FinishGameDialog::buildSummary() {
     return box;
 }
 
-QWidget* FinishGameDialog::buildWarning() {
-    m_warning = new QFrame;
-    m_warning->setObjectName(QStringLiteral("finishPrizesWarning"));
-    auto* row = new QHBoxLayout(m_warning);
-    row->setContentsMargins(12, 9, 12, 9);
-    row->setSpacing(10);
-    row->addWidget(iconLabel(QStringLiteral("alert-triangle"), Palette::yellow, 18, m_warning), 0,
-                   Qt::AlignTop);
-    auto* text = new QLabel(m_context.texts->text(u"history.warningPrizesNotFinalized"), m_warning);
-    text->setObjectName(QStringLiteral("finishPrizesWarningText"));
-    text->setWordWrap(true);
-    row->addWidget(text, 1);
-    return m_warning;
+QWidget* FinishGameDialog::prizesWarning() const {
+    return m_checklist->line(FinishWarningKind::PayoutsNotFinalized);
 }
 
 void FinishGameDialog::refresh() {
@@ -161,7 +156,6 @@ void FinishGameDialog::refresh() {
     m_summaryValues[DurationFigure]->setText(formatCountdown(static_cast<double>(summary.durationMs)));
     m_summaryValues[RebuysFigure]->setText(QString::number(summary.totalRebuys));
     m_summaryValues[AddonsFigure]->setText(QString::number(summary.totalAddons));
-    m_warning->setVisible(!summary.prizesFinalized);
 
     // A place chosen for a roster that has since gained or lost a player is no longer a sound choice.
     const int activeCount = static_cast<int>(activeEntries(players).size());
@@ -172,8 +166,32 @@ void FinishGameDialog::refresh() {
     m_places->setVisible(activeCount > 0);
     m_places->showAssignment(players, m_assignment);
     m_shortage->setVisible(static_cast<int>(offeredPlaces(players).size()) < activeCount);
+    m_database->showEntries(players);
+    refreshChecklist();
     refreshStaff();
     refreshButtons();
+}
+
+void FinishGameDialog::refreshChecklist() {
+    const TournamentState& tournament = m_context.tournament->state();
+    m_checklist->showWarnings(
+        finishChecklist(tournament.config, m_context.players->state().players, tournament.payoutStructure,
+                        tournament.payoutFinalization, m_assignment),
+        tournament.config.currency);
+}
+
+// The bounties nobody collected go to the winner: the finish then records them as the winner's.
+void FinishGameDialog::awardRestToWinner() {
+    const Players& players = m_context.players->state().players;
+    const TournamentState& tournament = m_context.tournament->state();
+    for (const FinishWarning& warning :
+         finishChecklist(tournament.config, players, tournament.payoutStructure,
+                         tournament.payoutFinalization, m_assignment)) {
+        if (warning.kind == FinishWarningKind::BountiesUnawarded && !warning.players.empty()) {
+            m_context.players->addBountyWins(warning.players.front().id, warning.bounties);
+            return;
+        }
+    }
 }
 
 void FinishGameDialog::refreshStaff() {
@@ -192,11 +210,14 @@ void FinishGameDialog::refreshButtons() {
     m_cancel->setEnabled(!busy);
     closeButton()->setEnabled(!busy);
     m_places->setEnabled(!busy);
+    m_checklist->setEnabled(!busy);
+    m_database->setEnabled(!busy);
 }
 
 void FinishGameDialog::onPlacePressed(const QString& entryId, int place) {
     m_assignment = ::pressPlace(m_assignment, entryId, place);
     m_places->showAssignment(m_context.players->state().players, m_assignment);
+    refreshChecklist();
     refreshButtons();
 }
 
@@ -212,7 +233,7 @@ void FinishGameDialog::startFinish() {
     }
     m_failure->hide();
     m_awaitingFinish = true;
-    if (!finisher->finish(m_assignment)) {
+    if (!finisher->finish(m_assignment, m_database->tickedEntries())) {
         m_awaitingFinish = false;
         showFailure(m_context.texts->text(u"history.finishNotReady"));
     }

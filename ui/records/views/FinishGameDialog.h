@@ -8,13 +8,17 @@
 #include "ui/records/FinishPlaces.h"
 
 class Button;
+class FinishChecklistSection;
+class FinishDatabaseSection;
 class FinishPlacesSection;
 class FinishStaffSection;
 class QFrame;
 class QLabel;
 
-// The dialog that ends the tournament: the game's summary, a warning while the prizes are not finalised, the
-// places of the entries still in play, the staff on game, then Cancel and Finish and save. Finishing is the
+// The dialog that ends the tournament: the game's summary, the checklist of what may still be amiss (money
+// owed, bounties nobody collected, payouts not finalised or not adding up, players without a place; it only
+// warns), the places of the entries still in play, the players not in the database with a tick each to add
+// them, the staff on game, then Cancel and Finish and save. Finishing is the
 // finisher's job; the dialog starts it with the chosen places and waits: while the record files are being
 // written nothing in it can be pressed, a failure is shown in red under the buttons (the roster is
 // unchanged, so the operator may press again, which completes whatever is left), and success emits
@@ -41,8 +45,11 @@ public:
     bool isBusy() const;
 
     QLabel* summaryValue(SummaryFigure figure) const { return m_summaryValues[figure]; }
-    QFrame* prizesWarning() const { return m_warning; }
+    // The checklist's line about payouts not finalised.
+    QWidget* prizesWarning() const;
+    FinishChecklistSection* checklistSection() const { return m_checklist; }
     FinishPlacesSection* placesSection() const { return m_places; }
+    FinishDatabaseSection* databaseSection() const { return m_database; }
     QLabel* placesShortage() const { return m_shortage; }
     FinishStaffSection* staffSection() const { return m_staff; }
     Button* cancelButton() const { return m_cancel; }
@@ -60,7 +67,8 @@ Q_SIGNALS:
 
 private:
     QWidget* buildSummary();
-    QWidget* buildWarning();
+    void refreshChecklist();
+    void awardRestToWinner();
     void refreshStaff();
     void refreshButtons();
     void onPlacePressed(const QString& entryId, int place);
@@ -72,8 +80,9 @@ private:
     int m_activeCount = 0;
     bool m_awaitingFinish = false;
     QLabel* m_summaryValues[SummaryFigureCount] = {};
-    QFrame* m_warning = nullptr;
+    FinishChecklistSection* m_checklist = nullptr;
     FinishPlacesSection* m_places = nullptr;
+    FinishDatabaseSection* m_database = nullptr;
     QLabel* m_shortage = nullptr;
     FinishStaffSection* m_staff = nullptr;
     Button* m_cancel = nullptr;

@@ -194,6 +194,12 @@ QWidget* PlayerCard::buildTiles() {
         setStyleProperty(value, "mono", true);
         column->addWidget(value);
         m_tiles[tile.tile] = value;
+        if (tile.tile == Winnings) {
+            m_bountiesNote = new QLabel(frame);
+            m_bountiesNote->setObjectName(QStringLiteral("winningsBountiesNote"));
+            setStyleProperty(m_bountiesNote, "role", QStringLiteral("muted"));
+            column->addWidget(m_bountiesNote);
+        }
         grid->addWidget(frame, tile.tile / 3, tile.tile % 3);
     }
     for (int c = 0; c < 3; ++c) {
@@ -275,6 +281,9 @@ void PlayerCard::refresh() {
     const PlayerStats stats = computePlayerStats(records);
     m_tiles[TotalGames]->setText(QString::number(stats.totalGames));
     m_tiles[Winnings]->setText(moneyText(stats.totalWinnings));
+    m_bountiesNote->setText(
+        m_context.texts->text(u"database.includingBounties").arg(moneyText(stats.bountyEarnings)));
+    m_bountiesNote->setVisible(stats.bountyEarnings > 0);
     m_tiles[Spent]->setText(moneyText(stats.totalSpent));
     m_tiles[NetResult]->setText(signedMoneyText(stats.netResult));
     setStyleProperty(m_tiles[NetResult], "tone", toneOf(amountTone(stats.netResult)));

@@ -44,6 +44,8 @@ public:
     Button* editButton() const { return m_edit; }
     Button* deleteButton() const { return m_delete; }
     QLabel* tileValue(Tile tile) const { return m_tiles[tile]; }
+    // Under the winnings, the bounties they include; hidden when there are none.
+    QLabel* bountiesNote() const { return m_bountiesNote; }
     RatingPanel* ratingPanel() const { return m_rating; }
     QLabel* historyCountLabel() const { return m_historyCount; }
     QLabel* noHistoryLabel() const { return m_noHistory; }
@@ -75,6 +77,7 @@ private:
     Button* m_edit = nullptr;
     Button* m_delete = nullptr;
     std::array<QLabel*, TileCount> m_tiles{};
+    QLabel* m_bountiesNote = nullptr;
     RatingPanel* m_rating = nullptr;
     QLabel* m_historyCount = nullptr;
     QLabel* m_noHistory = nullptr;

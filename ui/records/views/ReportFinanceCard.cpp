@@ -6,6 +6,7 @@
 
 #include "ui/core/Format.h"
 #include "ui/core/views/Theme.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/prizes/views/FigureLabel.h"
 #include "ui/records/views/SectionCard.h"
 
@@ -20,7 +21,7 @@ QFrame* divider(QWidget* parent) {
 }
 }  // namespace
 
-ReportFinanceCard::ReportFinanceCard(QWidget* parent) : QFrame(parent) {
+ReportFinanceCard::ReportFinanceCard(const TextLookup& texts, QWidget* parent) : QFrame(parent) {
     const SectionCard card =
         setUpSectionCard(this, QStringLiteral("reportFinanceCard"), QStringLiteral("Финансы"));
     auto* grid = new QGridLayout;
@@ -84,6 +85,10 @@ ReportFinanceCard::ReportFinanceCard(QWidget* parent) : QFrame(parent) {
     }
     setStyleProperty(m_lines[Profit].label, "emphasis", true);
     setStyleProperty(m_lines[Profit].value, "emphasis", true);
+    m_profitCaption = new QLabel(texts.text(u"reports.profitCaption"), card.frame);
+    m_profitCaption->setObjectName(QStringLiteral("reportProfitCaption"));
+    m_profitCaption->setWordWrap(true);
+    grid->addWidget(m_profitCaption, row, 0, 1, 2);
     card.column->addLayout(grid);
     card.column->addStretch(1);
 }

@@ -27,6 +27,13 @@ ReportTiles::ReportTiles(const TextLookup& texts, QWidget* parent) : QFrame(pare
         column->addWidget(caption);
         m_values[tile] = figureLabel(frame, QStringLiteral("reportTileValue"));
         column->addWidget(m_values[tile]);
+        if (tile == Profit) {
+            m_profitCaption = new QLabel(texts.text(u"reports.profitCaption"), frame);
+            m_profitCaption->setObjectName(QStringLiteral("reportProfitCaption"));
+            m_profitCaption->setWordWrap(true);
+            column->addWidget(m_profitCaption);
+        }
+        column->addStretch(1);  // the figures stay in one line across the tiles, caption or not
         grid->addWidget(frame, 0, tile);
         grid->setColumnStretch(tile, 1);
     }

@@ -8,8 +8,8 @@
 class QLabel;
 class TextLookup;
 
-// The four figures at the top of a report: games, players, profit (green from 0 up, red below) and the club
-// fee in the accent colour.
+// The four figures at the top of a report: games, players, profit (green from 0 up, red below, with a line
+// saying what it counts) and the club fee in the accent colour.
 class ReportTiles final : public QFrame {
     Q_OBJECT
 
@@ -21,7 +21,9 @@ public:
     void showReport(const Report& report);
 
     QLabel* value(Tile tile) const { return m_values[tile]; }
+    QLabel* profitCaption() const { return m_profitCaption; }
 
 private:
     std::array<QLabel*, TileCount> m_values{};
+    QLabel* m_profitCaption = nullptr;
 };

@@ -116,7 +116,7 @@ QWidget* ReportsPage::buildContent() {
     const TextLookup& texts = *m_context.texts;
     m_tiles = new ReportTiles(texts, m_content);
     m_trend = new ReportTrendCard(texts, m_context.theme, m_context.makeTrendChart, m_content);
-    m_finance = new ReportFinanceCard(m_content);
+    m_finance = new ReportFinanceCard(texts, m_content);
     m_staff = new ReportStaffCard(texts, m_content);
     m_periodRating = new ReportRatingCard(QStringLiteral("reportPeriodRating"), m_content);
     m_overallRating = new ReportRatingCard(QStringLiteral("reportOverallRating"), m_content);

@@ -83,7 +83,15 @@ void SessionResultsDelegate::paintName(QPainter& painter, const QRect& cell, con
     const QRectF text = QRectF(cell).adjusted(kCellPadding, 0, -kCellPadding, 0);
     QFont nameFont = Theme::uiFont(14);
     nameFont.setWeight(QFont::DemiBold);
-    const QString comment = index.data(SessionResultsModel::CommentRole).toString();
+    QStringList underName;
+    for (const int role :
+         {int(SessionResultsModel::KnockedOutByRole), int(SessionResultsModel::CommentRole)}) {
+        const QString text = index.data(role).toString();
+        if (!text.isEmpty()) {
+            underName << text;
+        }
+    }
+    const QString comment = underName.join(QStringLiteral(" · "));
     if (comment.isEmpty()) {
         paintElidedText(painter, text, index.data(Qt::DisplayRole).toString(), nameFont,
                         Palette::textPrimary);

@@ -7,9 +7,10 @@
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/records/Player.h"
 
-// Paints the player results: figures in their colours, the name with the roster comment beneath it, and in
-// the last column the two settlement toggles, "₴" (cash, lit green) and "💳" (card, lit blue). A click on a
-// toggle says which player and which method was pressed; what that means is the owner's.
+// Paints the player results: figures in their colours, the name with who knocked the player out and the
+// roster comment beneath it, and in the last column the two settlement toggles, "₴" (cash, lit green) and
+// "💳" (card, lit blue). A click on a toggle says which player and which method was pressed; what that means
+// is the owner's.
 class SessionResultsDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 

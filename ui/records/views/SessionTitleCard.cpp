@@ -7,6 +7,7 @@
 #include "ui/core/Format.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
+#include "ui/records/SessionFigures.h"
 
 SessionTitleCard::SessionTitleCard(const TextLookup& texts, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("sessionTitleCard"));
@@ -44,6 +45,5 @@ void SessionTitleCard::showSession(const Session& session) {
     m_values[Date]->setText(session.date);
     m_values[Duration]->setText(formatCountdown(session.totalDurationMs));
     m_values[Players]->setText(QString::number(session.summary.totalPlayers));
-    // Counted over the whole structure, breaks included, as the clock counted it.
-    m_values[Level]->setText(QString::number(session.finalLevelIndex + 1));
+    m_values[Level]->setText(QString::number(sessionEndLevel(session)));
 }

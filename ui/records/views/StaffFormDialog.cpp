@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/core/Format.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/DialogButtons.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/records/StaffRoles.h"
@@ -79,6 +81,8 @@ StaffFormDialog::StaffFormDialog(QWidget* anchor, const TextLookup& texts, Purpo
 
     m_rate = addField(content, column, QString(), initial.rate, "staffRateInput", &m_rateLabel);
     m_rate->setPlaceholderText(QStringLiteral("0"));
+    m_rateRefusal = new FieldRefusal(m_rate, texts, content);
+    column->addWidget(m_rateRefusal);
     m_notes = addField(content, column, texts.text(u"staff.notes"), initial.notes, "staffNotesInput");
 
     m_error = new QLabel(content);
@@ -100,6 +104,17 @@ StaffFormDialog::StaffFormDialog(QWidget* anchor, const TextLookup& texts, Purpo
     updateSave();
     connect(m_name, &QLineEdit::textChanged, this, &StaffFormDialog::updateSave);
     connect(m_rate, &QLineEdit::textChanged, this, &StaffFormDialog::updateSave);
+    // Leaving the rate shows the number it took ("1e6" is 1, "1000.5 uah" is 1000.5); a refused rate stays
+    // as typed, with its reason, for correcting.
+    connect(m_rate, &QLineEdit::editingFinished, this, [this] {
+        const TypedNumber typed = checkTypedRate(values());
+        if (typed.value) {
+            const QString taken = formatPlainNumber(*typed.value);
+            if (m_rate->text() != taken) {
+                m_rate->setText(taken);
+            }
+        }
+    });
     connect(m_name, &QLineEdit::returnPressed, this, &StaffFormDialog::submit);
     connect(m_save, &Button::clicked, this, &StaffFormDialog::submit);
     connect(m_cancel, &Button::clicked, this, &Modal::closeRequested);
@@ -162,13 +177,7 @@ void StaffFormDialog::showError(const QString& message) {
 
 void StaffFormDialog::updateSave() {
     const StaffFormValues typed = values();
-    const bool rateAcceptable = isAcceptableRate(typed);
-    const QString rateError = m_texts.text(u"staff.negativeRate");
-    if (!rateAcceptable) {
-        showError(rateError);
-    } else if (m_error->text() == rateError) {
-        showError(QString());  // another message (the store still loading) stays
-    }
+    const bool rateAcceptable = m_rateRefusal->showCheck(checkTypedRate(typed));
     m_save->setEnabled(rateAcceptable && (m_purpose == Purpose::Edit || canAddStaff(typed)));
 }
 

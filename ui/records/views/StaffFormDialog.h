@@ -6,6 +6,7 @@
 #include "ui/records/StaffForm.h"
 
 class Button;
+class FieldRefusal;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -30,6 +31,9 @@ public:
     QLineEdit* nameInput() const { return m_name; }
     QLineEdit* phoneInput() const { return m_phone; }
     QLineEdit* rateInput() const { return m_rate; }
+    // Under the rate: why it was refused (negative, beyond the largest amount); Save waits for a rate it
+    // takes.
+    FieldRefusal* rateRefusal() const { return m_rateRefusal; }
     QLineEdit* notesInput() const { return m_notes; }
     QLabel* rateLabel() const { return m_rateLabel; }
     Button* roleButton(StaffRole role) const;
@@ -61,6 +65,7 @@ private:
     QLineEdit* m_name = nullptr;
     QLineEdit* m_phone = nullptr;
     QLineEdit* m_rate = nullptr;
+    FieldRefusal* m_rateRefusal = nullptr;
     QLineEdit* m_notes = nullptr;
     QLabel* m_rateLabel = nullptr;
     QList<Button*> m_roleButtons;     // in the role table's order

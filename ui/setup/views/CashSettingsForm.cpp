@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "ui/core/TournamentStore.h"
-#include "ui/core/views/ActionMessage.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/setup/views/NumberFieldSync.h"
+#include "ui/setup/views/LiveNumberField.h"
 
 namespace {
 struct FieldEntry {
@@ -61,26 +61,31 @@ CashSettingsForm::CashSettingsForm(const AppContext& context, QWidget* parent)
         input->setProperty("mono", true);
         input->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         m_fields[static_cast<std::size_t>(entry.field)] = input;
+        auto* refusal = new FieldRefusal(input, texts, card);
+        m_refusals[static_cast<std::size_t>(entry.field)] = refusal;
         auto* label = new QLabel(texts.text(entry.labelKey), card);
         setStyleProperty(label, "role", QStringLiteral("label"));
         label->setBuddy(input);
-        // Label above its input; a gap between the rows of pairs.
-        const int row = static_cast<int>(i / 2) * 3;
+        // Label above its input, the refusal under it (top-aligned, so the pair beside stays level); a gap
+        // between the rows of pairs.
+        const int row = static_cast<int>(i / 2) * 4;
         const int col = static_cast<int>(i % 2);
         grid->addWidget(label, row, col);
         grid->addWidget(input, row + 1, col);
+        grid->addWidget(refusal, row + 2, col, Qt::AlignTop);
         if (i + 2 < kFieldEntries.size()) {
-            grid->setRowMinimumHeight(row + 2, 12);
+            grid->setRowMinimumHeight(row + 3, 12);
         }
         const CashField field = entry.field;
-        connect(input, &QLineEdit::textEdited, this,
-                [this, field](const QString& text) { store(field, text); });
-        // A refused negative break stays as typed while the operator is in the field; leaving it shows the 0.
-        connect(input, &QLineEdit::editingFinished, this, &CashSettingsForm::refresh);
+        m_live[static_cast<std::size_t>(field)] = new LiveNumberField(
+            input, refusal, cashFieldQuantity(field),
+            [this, field] { return cashFieldValue(m_context.tournament->state().cashConfig, field); },
+            [this, field](double value) {
+                m_context.tournament->updateCashConfig(cashFieldPatch(field, value));
+            },
+            this);
     }
     column->addLayout(grid);
-    m_message = new ActionMessage(texts, card);
-    column->addWidget(m_message);
 
     page->addWidget(card, 0, Qt::AlignHCenter | Qt::AlignTop);
     page->addStretch(1);
@@ -92,31 +97,13 @@ CashSettingsForm::CashSettingsForm(const AppContext& context, QWidget* parent)
 CashSettingsForm::~CashSettingsForm() {
     // A field that has the focus reports "editing finished" while the widgets are taken down, when this form
     // is no longer whole: stop listening before that.
-    for (QLineEdit* input : m_fields) {
-        input->disconnect(this);
-    }
-}
-
-void CashSettingsForm::store(CashField field, const QString& text) {
-    const CashFieldEdit edit = cashFieldEdit(field, text);
-    m_context.tournament->updateCashConfig(edit.patch);
-    if (edit.negativeStoredAsZero) {
-        m_message->showMessage(ActionMessage::Tone::Error,
-                               m_context.texts->text(u"cash.negativeBreakStoredAsZero"));
-    } else {
-        m_message->clear();
+    for (LiveNumberField* live : m_live) {
+        live->release();
     }
 }
 
 void CashSettingsForm::refresh() {
-    const CashConfig& config = m_context.tournament->state().cashConfig;
-    for (const FieldEntry& entry : kFieldEntries) {
-        QLineEdit* input = field(entry.field);
-        // Rewriting "-3" to "0" under the typing hand would turn "-30" into "00"; the notice says what was
-        // stored until the field is left.
-        if (input->hasFocus() && cashFieldEdit(entry.field, input->text()).negativeStoredAsZero) {
-            continue;
-        }
-        syncNumberField(input, cashFieldValue(config, entry.field));
+    for (LiveNumberField* live : m_live) {
+        live->sync();
     }
 }

@@ -99,7 +99,7 @@ LevelRow::LevelRow(const TextLookup& texts, RowDragController& drag, QWidget* pa
 }
 
 NumberCell* LevelRow::makeCell(LevelField field) {
-    auto* cell = new NumberCell(this);
+    auto* cell = new NumberCell(cellQuantity(field), this);
     m_cells[slot(field)] = cell;
     connect(cell, &NumberCell::editingStarted, this, [this, field] { onCellOpened(field); });
     connect(cell, &NumberCell::submitted, this,

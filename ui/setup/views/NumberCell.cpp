@@ -9,7 +9,7 @@
 #include "ui/core/views/Theme.h"
 #include "ui/setup/LevelRules.h"
 
-NumberCell::NumberCell(QWidget* parent) : QWidget(parent) {
+NumberCell::NumberCell(Quantity quantity, QWidget* parent) : QWidget(parent), m_quantity(quantity) {
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
 
@@ -69,8 +69,9 @@ bool NumberCell::submit() {
     if (!m_editing) {
         return true;
     }
-    const std::optional<qint64> value = acceptedCellNumber(m_editor->text());
+    const std::optional<qint64> value = acceptedCellNumber(m_editor->text(), m_quantity);
     if (!value) {
+        setStyleProperty(m_editor, "invalid", true);
         return false;
     }
     close(m_editor->hasFocus());
@@ -93,6 +94,7 @@ void NumberCell::finish() {
 void NumberCell::close(bool keepFocus) {
     // Cleared first: hiding the focused input sends a focus-out that must not submit a second time.
     m_editing = false;
+    setStyleProperty(m_editor, "invalid", false);
     if (keepFocus) {
         m_display->setFocus(Qt::OtherFocusReason);
     }

@@ -3,17 +3,20 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/core/AmountCheck.h"
+
 class QLineEdit;
 class QPushButton;
 class QStackedLayout;
 
 // A number edited in place: at rest a flat button showing the formatted value, on click an input holding
 // the plain number. Enter or leaving the input submits, Escape closes it unchanged. Input that does not
-// read as a non-negative whole number is refused and the input stays open.
+// read as a whole number the quantity takes (not negative, not beyond the largest) is refused: the input is
+// marked and stays open.
 class NumberCell final : public QWidget {
     Q_OBJECT
 public:
-    explicit NumberCell(QWidget* parent = nullptr);
+    explicit NumberCell(Quantity quantity, QWidget* parent = nullptr);
 
     // What the cell shows at rest, what its input starts with, and whether the value is drawn dimmed. An
     // open input keeps what the operator is typing.
@@ -46,6 +49,7 @@ protected:
 private:
     void close(bool keepFocus);
 
+    Quantity m_quantity;
     QStackedLayout* m_stack = nullptr;
     QPushButton* m_display = nullptr;
     QLineEdit* m_editor = nullptr;

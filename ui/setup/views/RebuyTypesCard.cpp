@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/core/NumberInput.h"
+#include "ui/core/AmountCheck.h"
 #include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/RebuyTypeNaming.h"
-#include "ui/setup/views/NumberFieldSync.h"
+#include "ui/setup/views/LiveNumberField.h"
 
 namespace {
 enum Column { NameColumn, PriceColumn, ChipsColumn, KindColumn, RemoveColumn };
@@ -89,6 +90,23 @@ void RebuyTypesCard::updateType(const QString& typeId, const std::function<void(
     m_context.tournament->updateConfig(patch);
 }
 
+RebuyTypesCard::~RebuyTypesCard() {
+    for (Row& row : m_rows) {
+        row.livePrice->release();
+        row.liveChips->release();
+    }
+}
+
+double RebuyTypesCard::storedNumber(const QString& typeId, bool price) const {
+    const std::vector<RebuyType>& types = m_context.tournament->state().config.rebuyTypes;
+    const auto type =
+        std::find_if(types.begin(), types.end(), [&](const RebuyType& t) { return t.id == typeId; });
+    if (type == types.end()) {
+        return 0;
+    }
+    return price ? type->price : type->chips;
+}
+
 void RebuyTypesCard::removeType(const QString& typeId) {
     std::vector<RebuyType> types = m_context.tournament->state().config.rebuyTypes;
     std::erase_if(types, [&](const RebuyType& t) { return t.id == typeId; });
@@ -99,8 +117,10 @@ void RebuyTypesCard::removeType(const QString& typeId) {
 
 void RebuyTypesCard::rebuildRows() {
     for (Row& row : m_rows) {
+        row.livePrice->release();
+        row.liveChips->release();
         for (QWidget* widget :
-             std::initializer_list<QWidget*>{row.name, row.price, row.chips, row.kind, row.remove}) {
+             std::initializer_list<QWidget*>{row.name, row.priceCell, row.chipsCell, row.kind, row.remove}) {
             m_grid->removeWidget(widget);
             widget->deleteLater();
         }
@@ -117,27 +137,35 @@ void RebuyTypesCard::rebuildRows() {
         for (QLineEdit* number : {row.price, row.chips}) {
             number->setProperty("mono", true);
         }
+        row.priceRefusal = new FieldRefusal(row.price, *m_context.texts, m_table);
+        row.chipsRefusal = new FieldRefusal(row.chips, *m_context.texts, m_table);
+        row.priceCell = fieldWithRefusal(row.price, row.priceRefusal, m_table);
+        row.chipsCell = fieldWithRefusal(row.chips, row.chipsRefusal, m_table);
         row.kind = new Button(QString(), Button::Variant::Ghost, Button::Size::Small, m_table);
         row.kind->setMinimumWidth(84);
         row.remove = new Button(QString(), Button::Variant::Ghost, Button::Size::Icon, m_table);
         row.remove->setIconName(QStringLiteral("close"));
         row.remove->setToolTip(m_context.texts->text(u"common.delete"));
-        m_grid->addWidget(row.name, gridRow, NameColumn);
-        m_grid->addWidget(row.price, gridRow, PriceColumn);
-        m_grid->addWidget(row.chips, gridRow, ChipsColumn);
-        m_grid->addWidget(row.kind, gridRow, KindColumn);
-        m_grid->addWidget(row.remove, gridRow, RemoveColumn);
+        // Top-aligned: a refusal under a number makes its cell taller, and the row's inputs stay level.
+        m_grid->addWidget(row.name, gridRow, NameColumn, Qt::AlignTop);
+        m_grid->addWidget(row.priceCell, gridRow, PriceColumn, Qt::AlignTop);
+        m_grid->addWidget(row.chipsCell, gridRow, ChipsColumn, Qt::AlignTop);
+        m_grid->addWidget(row.kind, gridRow, KindColumn, Qt::AlignTop);
+        m_grid->addWidget(row.remove, gridRow, RemoveColumn, Qt::AlignTop);
         ++gridRow;
 
         const QString id = type.id;
         connect(row.name, &QLineEdit::textEdited, this,
                 [this, id](const QString& text) { updateType(id, [&](RebuyType& t) { t.name = text; }); });
-        connect(row.price, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-            updateType(id, [&](RebuyType& t) { t.price = static_cast<double>(parseWholeNumber(text)); });
-        });
-        connect(row.chips, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-            updateType(id, [&](RebuyType& t) { t.chips = static_cast<double>(parseWholeNumber(text)); });
-        });
+        // Owned by the cells, so they go with the row.
+        row.livePrice = new LiveNumberField(
+            row.price, row.priceRefusal, Quantity::Money, [this, id] { return storedNumber(id, true); },
+            [this, id](double value) { updateType(id, [&](RebuyType& t) { t.price = value; }); },
+            row.priceCell);
+        row.liveChips = new LiveNumberField(
+            row.chips, row.chipsRefusal, Quantity::Chips, [this, id] { return storedNumber(id, false); },
+            [this, id](double value) { updateType(id, [&](RebuyType& t) { t.chips = value; }); },
+            row.chipsCell);
         connect(row.kind, &Button::clicked, this,
                 [this, id] { updateType(id, [](RebuyType& t) { t.isAddon = !t.isAddon; }); });
         // The rebuild this sets off deletes the clicked button later, not inside its own signal.
@@ -160,8 +188,8 @@ void RebuyTypesCard::refresh() {
         if (row.name->text() != type.name) {
             row.name->setText(type.name);
         }
-        syncNumberField(row.price, type.price);
-        syncNumberField(row.chips, type.chips);
+        row.livePrice->sync();
+        row.liveChips->sync();
         row.kind->setText(m_context.texts->text(type.isAddon ? u"ui.addon" : u"ui.rebuy"));
         setStyleProperty(row.kind, "rebuyKind",
                          type.isAddon ? QStringLiteral("addon") : QStringLiteral("rebuy"));

@@ -9,6 +9,8 @@
 #include "ui/core/records/TournamentConfig.h"
 
 class Button;
+class FieldRefusal;
+class LiveNumberField;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -20,12 +22,20 @@ class RebuyTypesCard final : public QFrame {
 
 public:
     explicit RebuyTypesCard(const AppContext& context, QWidget* parent = nullptr);
+    ~RebuyTypesCard() override;
 
     struct Row {
         QString typeId;
         QLineEdit* name = nullptr;
         QLineEdit* price = nullptr;
         QLineEdit* chips = nullptr;
+        // Under the price and the chips: why the field refused a number (negative, beyond the largest).
+        FieldRefusal* priceRefusal = nullptr;
+        FieldRefusal* chipsRefusal = nullptr;
+        QWidget* priceCell = nullptr;
+        QWidget* chipsCell = nullptr;
+        LiveNumberField* livePrice = nullptr;
+        LiveNumberField* liveChips = nullptr;
         Button* kind = nullptr;
         Button* remove = nullptr;
     };
@@ -39,6 +49,8 @@ public:
 private:
     void rebuildRows();
     void updateType(const QString& typeId, const std::function<void(RebuyType&)>& change);
+    // The price or chips a type holds; 0 once it is gone.
+    double storedNumber(const QString& typeId, bool price) const;
     void removeType(const QString& typeId);
 
     const AppContext& m_context;

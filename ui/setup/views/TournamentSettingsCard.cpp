@@ -5,21 +5,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <limits>
-
-#include "ui/core/NumberInput.h"
+#include "ui/core/AmountCheck.h"
 #include "ui/core/TournamentStore.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/core/views/ToggleSwitch.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/setup/views/NumberFieldSync.h"
+#include "ui/setup/views/LiveNumberField.h"
 
 namespace {
-// Count fields are whole numbers of the record's int width; a longer number is held at its limit.
-int clampToInt(qint64 value) {
-    return static_cast<int>(
-        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+Quantity quantityOf(TournamentSettingsCard::Field field) {
+    if (field == TournamentSettingsCard::StartingChips) {
+        return Quantity::Chips;
+    }
+    if (field == TournamentSettingsCard::LateRegistrationLevels) {
+        return Quantity::Count;
+    }
+    if (field == TournamentSettingsCard::ClubPercent) {
+        return Quantity::Percentage;
+    }
+    return Quantity::Money;
 }
 
 double storedNumber(const TournamentConfig& config, TournamentSettingsCard::Field field) {
@@ -56,8 +61,8 @@ QLineEdit* makeInput(QWidget* parent, bool numeric) {
     return input;
 }
 
-// A label above its input.
-QWidget* labelled(QLabel* label, QLineEdit* input, QWidget* parent) {
+// A label above its input, and under a number input the line that says why it refused a number.
+QWidget* labelled(QLabel* label, QLineEdit* input, FieldRefusal* refusal, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +71,10 @@ QWidget* labelled(QLabel* label, QLineEdit* input, QWidget* parent) {
     label->setBuddy(input);
     column->addWidget(label);
     column->addWidget(input);
+    if (refusal != nullptr) {
+        column->addWidget(refusal);
+    }
+    column->addStretch(1);  // a refusal in the cell beside this one leaves this field where it was
     return box;
 }
 }  // namespace
@@ -107,8 +116,12 @@ TournamentSettingsCard::TournamentSettingsCard(const AppContext& context, QWidge
         QLineEdit* input = makeInput(this, entry.field != Name);
         input->setObjectName(QStringLiteral("settingsField%1").arg(static_cast<int>(entry.field)));
         m_fields[entry.field] = input;
+        if (entry.field != Name) {
+            m_refusals[entry.field] = new FieldRefusal(input, texts, this);
+        }
         auto* label = new QLabel(texts.text(entry.labelKey), this);
-        grid->addWidget(labelled(label, input, this), static_cast<int>(i / 2), static_cast<int>(i % 2));
+        grid->addWidget(labelled(label, input, m_refusals[entry.field], this), static_cast<int>(i / 2),
+                        static_cast<int>(i % 2));
     }
     column->addLayout(grid);
 
@@ -122,9 +135,7 @@ TournamentSettingsCard::TournamentSettingsCard(const AppContext& context, QWidge
         if (f == BountyAmount) {
             continue;  // made below, with the switch
         }
-        const auto field = static_cast<Field>(f);
-        connect(m_fields[field], &QLineEdit::textEdited, this,
-                [this, field](const QString& text) { storeNumber(field, text); });
+        connectNumber(static_cast<Field>(f));
     }
 
     auto* bountyRow = new QHBoxLayout;
@@ -155,43 +166,59 @@ TournamentSettingsCard::TournamentSettingsCard(const AppContext& context, QWidge
     amountGrid->setColumnStretch(1, 1);
     m_fields[BountyAmount] = makeInput(m_bountyAmountRow, true);
     m_fields[BountyAmount]->setObjectName(QStringLiteral("bountyAmountField"));
+    m_refusals[BountyAmount] = new FieldRefusal(m_fields[BountyAmount], texts, m_bountyAmountRow);
     m_bountyAmountLabel = new QLabel(m_bountyAmountRow);
-    amountGrid->addWidget(labelled(m_bountyAmountLabel, m_fields[BountyAmount], m_bountyAmountRow), 0, 0);
+    amountGrid->addWidget(
+        labelled(m_bountyAmountLabel, m_fields[BountyAmount], m_refusals[BountyAmount], m_bountyAmountRow), 0,
+        0);
     column->addWidget(m_bountyAmountRow);
-    connect(m_fields[BountyAmount], &QLineEdit::textEdited, this,
-            [this](const QString& text) { storeNumber(BountyAmount, text); });
+    connectNumber(BountyAmount);
 
     connect(context.tournament, &TournamentStore::changed, this, &TournamentSettingsCard::refresh);
     refresh();
 }
 
-void TournamentSettingsCard::storeNumber(Field field, const QString& text) {
-    const qint64 value = parseWholeNumber(text);
+TournamentSettingsCard::~TournamentSettingsCard() {
+    for (LiveNumberField* live : m_live) {
+        if (live != nullptr) {
+            live->release();
+        }
+    }
+}
+
+void TournamentSettingsCard::connectNumber(Field field) {
+    m_live[field] = new LiveNumberField(
+        m_fields[field], m_refusals[field], quantityOf(field),
+        [this, field] { return storedNumber(m_context.tournament->state().config, field); },
+        [this, field](double value) { storeNumber(field, value); }, this);
+}
+
+void TournamentSettingsCard::storeNumber(Field field, double value) {
     TournamentConfigPatch patch;
     switch (field) {
         case BuyIn:
-            patch.buyIn = static_cast<double>(value);
+            patch.buyIn = value;
             break;
         case RebuyAmount:
-            patch.rebuyAmount = static_cast<double>(value);
+            patch.rebuyAmount = value;
             break;
         case AddonAmount:
-            patch.addonAmount = static_cast<double>(value);
+            patch.addonAmount = value;
             break;
         case StartingChips:
-            patch.startingChips = static_cast<double>(value);
+            patch.startingChips = value;
             break;
         case LateRegistrationLevels:
-            patch.lateRegistrationLevels = clampToInt(value);
+            patch.lateRegistrationLevels = static_cast<int>(value);  // the count's bound fits an int
             break;
         case ClubPercent:
-            patch.clubPercent = static_cast<double>(value);
+            patch.clubPercent = value;
             break;
         case Guarantee:
-            patch.guarantee = static_cast<double>(value);
+            patch.guarantee = value;
             break;
         case BountyAmount:
-            patch.bountyAmount = static_cast<double>(value);
+            patch.bountyAmount = value;
             break;
         case Name:
         case FieldCount:
@@ -207,7 +234,7 @@ void TournamentSettingsCard::refresh() {
     }
     for (int f = BuyIn; f < FieldCount; ++f) {
         const auto field = static_cast<Field>(f);
-        syncNumberField(m_fields[field], storedNumber(config, field));
+        m_live[field]->sync();
     }
     m_bountySwitch->setChecked(config.bountyEnabled);
     m_bountyAmountLabel->setText(
