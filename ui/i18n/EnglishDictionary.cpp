@@ -404,7 +404,7 @@ const Dictionary& englishDictionary() {
              {u"months"_s,
               QStringList{u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s, u"July"_s,
                           u"August"_s, u"September"_s, u"October"_s, u"November"_s, u"December"_s}},
-             {u"profitCaption"_s, u"excluding extra sales"_s},
+             {u"profitCaption"_s, u"entries − payouts − staff"_s},
          }},
         {u"ui"_s,
          {

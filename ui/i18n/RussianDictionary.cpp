@@ -404,7 +404,7 @@ const Dictionary& russianDictionary() {
              {u"months"_s,
               QStringList{u"Январь"_s, u"Февраль"_s, u"Март"_s, u"Апрель"_s, u"Май"_s, u"Июнь"_s, u"Июль"_s,
                           u"Август"_s, u"Сентябрь"_s, u"Октябрь"_s, u"Ноябрь"_s, u"Декабрь"_s}},
-             {u"profitCaption"_s, u"без доп. продаж"_s},
+             {u"profitCaption"_s, u"взносы − выплаты − персонал"_s},
          }},
         {u"ui"_s,
          {
