@@ -76,13 +76,13 @@ void PlayersStore::addRebuyTyped(const QString& id, const RebuyEntry& entry) {
 
 void PlayersStore::eliminatePlayer(const QString& id, const std::optional<QString>& knockerId,
                                    bool bountiesOn) {
-    PlayersState next;
+    PlayersState next = m_state;
     next.players = rosterAfterKnockout(m_state.players, id, knockerId, bountiesOn, m_clock.nowMs());
     apply(std::move(next));
 }
 
 void PlayersStore::restorePlayer(const QString& id, bool bountiesOn) {
-    PlayersState next;
+    PlayersState next = m_state;
     next.players = rosterAfterRestore(m_state.players, id, bountiesOn);
     apply(std::move(next));
 }
