@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/clock/TimerStore.h"
+#include "ui/game/TimerStore.h"
 
 // How evenly the running clock draws: the gaps between its frames over a stretch of real event loop.
 struct FramePace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 
 // Phones watching the live view, played by a process of their own so that their work is not counted as the
 // application's: the benchmark runs its own binary again with `--viewers <count> <channel url>`.

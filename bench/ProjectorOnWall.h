@@ -8,7 +8,7 @@
 
 #include "bench/RunningClockWindow.h"
 #include "src/host/CommandDispatcher.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 // Two offscreen monitors, the console's 1280×800 and a full-HD wall to its right, chosen before the
 // application is made: the projector opened fullscreen covers the wall at 1920×1080, as in a card room.

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "src/app/AppServices.h"
+#include "src/app/windows/AppServices.h"
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/Screens.h"
 #include "src/host/LiveViewServer.h"

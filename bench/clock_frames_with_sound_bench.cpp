@@ -17,8 +17,8 @@
 #include "bench/RunningClockWindow.h"
 #include "src/host/EventBus.h"
 #include "ui/clock/ClockEvents.h"
-#include "ui/clock/TimerStore.h"
 #include "ui/core/AppContext.h"
+#include "ui/game/TimerStore.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
-#include "src/app/AppServices.h"
+#include "src/app/windows/AppServices.h"
+#include "src/base/Json.h"
+#include "ui/club/DatabaseStore.h"
 #include "ui/core/AppContext.h"
-#include "ui/core/Json.h"
-#include "ui/records/DatabaseStore.h"
-#include "ui/records/views/DatabasePage.h"
-#include "ui/records/views/PlayerDirectory.h"
+#include "ui/database/views/DatabasePage.h"
+#include "ui/database/views/PlayerDirectory.h"
 
 namespace {
 

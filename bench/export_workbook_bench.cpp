@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "bench/BenchmarkMain.h"
-#include "ui/records/SessionWorkbook.h"
+#include "ui/workbook/SessionWorkbook.h"
 
 namespace {
 

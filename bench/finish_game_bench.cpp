@@ -13,21 +13,21 @@
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
+#include "src/base/Clock.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataFilesService.h"
 #include "src/host/IoWorker.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Clock.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/club/HistoryStore.h"
+#include "ui/club/StaffStore.h"
+#include "ui/finish/GameFinisher.h"
+#include "ui/finish/SessionBuilding.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
+#include "ui/history/SessionListModel.h"
 #include "ui/i18n/LanguageStore.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/players/PlayersStore.h"
-#include "ui/records/DatabaseStore.h"
-#include "ui/records/GameFinisher.h"
-#include "ui/records/HistoryStore.h"
-#include "ui/records/SessionBuilding.h"
-#include "ui/records/SessionListModel.h"
-#include "ui/records/StaffStore.h"
 
 namespace {
 

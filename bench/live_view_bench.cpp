@@ -29,7 +29,7 @@
 #include "bench/ProcessCpu.h"
 #include "bench/RunningClockWindow.h"
 #include "src/host/LiveViewHttpServer.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/projector/LiveViewService.h"
 
 namespace {

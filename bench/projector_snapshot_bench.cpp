@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 
 #include "bench/BenchmarkMain.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/projector/SnapshotBuilding.h"
 
 namespace {

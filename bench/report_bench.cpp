@@ -11,7 +11,7 @@
 #include <QDateTime>
 
 #include "bench/BenchmarkMain.h"
-#include "ui/records/ReportFigures.h"
+#include "ui/reports/ReportFigures.h"
 
 namespace {
 

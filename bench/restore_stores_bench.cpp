@@ -12,14 +12,14 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/KeptEvening.h"
+#include "src/app/KeptStores.h"
+#include "src/base/Clock.h"
 #include "src/host/LocalStorage.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Clock.h"
-#include "ui/core/KeptStores.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/LanguageStore.h"
-#include "ui/players/PlayersStore.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
-#include "src/app/AppServices.h"
+#include "src/app/windows/AppServices.h"
+#include "ui/club/PlayerRatings.h"
 #include "ui/core/AppContext.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
 #include "ui/players/views/PlayersPage.h"
-#include "ui/records/PlayerRatings.h"
 
 namespace {
 const QStringList kFirstNames = {QStringLiteral("Иван"),  QStringLiteral("Олег"),   QStringLiteral("Анна"),

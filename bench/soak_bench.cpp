@@ -21,18 +21,18 @@
 #include <random>
 
 #include "bench/BenchmarkMain.h"
-#include "src/app/AppServices.h"
+#include "src/app/frame/Navigation.h"
+#include "src/app/windows/AppServices.h"
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/Screens.h"
-#include "ui/clock/TimerStore.h"
+#include "src/base/Clock.h"
 #include "ui/clock/TournamentClockController.h"
 #include "ui/clock/voice/SystemAudioPlatform.h"
-#include "ui/core/Clock.h"
-#include "ui/core/DefaultStructure.h"
-#include "ui/core/Navigation.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Theme.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/DefaultStructure.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 
 namespace {
 

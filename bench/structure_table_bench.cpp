@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
-#include "src/app/AppServices.h"
+#include "src/app/windows/AppServices.h"
+#include "src/base/Ids.h"
 #include "ui/core/AppContext.h"
-#include "ui/core/Ids.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/core/records/Level.h"
+#include "ui/game/TournamentStore.h"
+#include "ui/game/records/Level.h"
 #include "ui/setup/views/StructureTable.h"
 
 namespace {

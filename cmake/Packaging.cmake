@@ -61,7 +61,8 @@ add_custom_target(blindclock_packaging_files ALL DEPENDS ${generated_files})
 # The executable and, where src/app/ModuleLoading.cpp looks for them (../lib/blindclock), the sound, live view,
 # chart and workbook modules. A loadable module is data to the system, not a program: no executable bit.
 install(TARGETS blindclock RUNTIME DESTINATION bin)
-install(TARGETS blindclock_audio blindclock_liveview blindclock_charts blindclock_workbook
+install(TARGETS
+    blindclock_audio_module blindclock_liveview_module blindclock_charts_module blindclock_workbook_module
     LIBRARY DESTINATION lib/blindclock PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 install(FILES ${PACKAGING_SOURCE_DIR}/${BLINDCLOCK_APP_ID}.desktop DESTINATION share/applications)

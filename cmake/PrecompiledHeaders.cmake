@@ -1,4 +1,5 @@
-# The headers most of our files include, precompiled once per library and once for all the tests.
+# The headers most of our files include, precompiled once for the logic libraries, once for the widget
+# libraries, and once each for the logic and the widget tests.
 #
 # A precompiled header is only a faster way to read the same headers: a file that is compiled with it must
 # still include what it uses, which a build with -DBLINDCLOCK_PRECOMPILED_HEADERS=OFF shows. If the compiler
@@ -13,7 +14,10 @@ set(BLINDCLOCK_WIDGET_HEADERS ${BLINDCLOCK_LOGIC_HEADERS}
     <QColor> <QFrame> <QGridLayout> <QHBoxLayout> <QKeyEvent> <QLabel> <QLineEdit> <QPainter> <QScrollArea>
     <QVBoxLayout> <QWidget>)
 
-set(BLINDCLOCK_TEST_HEADERS ${BLINDCLOCK_WIDGET_HEADERS}
+set(BLINDCLOCK_LOGIC_TEST_HEADERS ${BLINDCLOCK_LOGIC_HEADERS}
+    <gtest/gtest.h> <QDir> <QFile> <QSignalSpy> <QTest>)
+
+set(BLINDCLOCK_WIDGET_TEST_HEADERS ${BLINDCLOCK_WIDGET_HEADERS}
     <gtest/gtest.h> <QApplication> <QDir> <QFile> <QSignalSpy> <QTest>)
 
 function(blindclock_precompile_headers target)

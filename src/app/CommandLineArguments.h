@@ -1,12 +1,10 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
 #include <QString>
 #include <iosfwd>
 
-#include "ui/core/Json.h"
-#include "ui/core/Result.h"
+#include "src/base/Json.h"
+#include "src/base/Result.h"
 
 // The JSON arguments of `--command` and `--query`: the text itself, or "-" to read it from standard input
 // (a record file's text is larger than one command-line argument may be). An empty standard input is an

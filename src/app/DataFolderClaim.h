@@ -1,7 +1,5 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
 #include <iosfwd>
 #include <optional>
 

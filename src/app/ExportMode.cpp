@@ -7,10 +7,10 @@
 #include "src/app/CommandLineArguments.h"
 #include "src/app/QuerySources.h"
 #include "src/app/WorkbookModuleLoader.h"
+#include "src/base/Clock.h"
 #include "src/host/ExportTarget.h"
-#include "ui/core/Clock.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/records/SessionWorkbook.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/workbook/SessionWorkbook.h"
 
 namespace {
 const char kExportOption[] = "--export-xlsx";

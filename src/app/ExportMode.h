@@ -1,11 +1,9 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
 #include <QStringList>
 #include <iosfwd>
 
-#include "ui/records/XlsxWriter.h"
+#include "ui/workbook/XlsxWriter.h"
 
 class Clock;
 

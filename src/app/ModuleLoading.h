@@ -1,7 +1,5 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
 #include <QString>
 
 // Finds a module built with the application and resolves its one exported function: beside the executable

@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "src/app/QuerySources.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Clock.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
+#include "src/base/Clock.h"
+#include "ui/club/PlayerRatings.h"
+#include "ui/finish/FinishChecklist.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/Registration.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TotalOwed.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/players/PlayersStore.h"
-#include "ui/players/Registration.h"
-#include "ui/players/TotalOwed.h"
 #include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/Icm.h"
 #include "ui/prizes/PrizePool.h"
 #include "ui/projector/SnapshotBuilding.h"
-#include "ui/records/FinishChecklist.h"
-#include "ui/records/PlayerRatings.h"
-#include "ui/records/ReportFigures.h"
-#include "ui/records/ReportPeriod.h"
+#include "ui/reports/ReportFigures.h"
+#include "ui/reports/ReportPeriod.h"
 
 namespace {
 // The text member `key` of the arguments; `fallback` when it is missing.

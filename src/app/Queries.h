@@ -1,13 +1,11 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
 #include <QString>
 #include <functional>
 #include <map>
 
-#include "ui/core/Json.h"
-#include "ui/core/Result.h"
+#include "src/base/Json.h"
+#include "src/base/Result.h"
 
 class QuerySources;
 

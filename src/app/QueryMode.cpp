@@ -6,7 +6,7 @@
 #include "src/app/CommandLineArguments.h"
 #include "src/app/Queries.h"
 #include "src/app/QuerySources.h"
-#include "ui/core/Clock.h"
+#include "src/base/Clock.h"
 
 namespace {
 const char kQueryOption[] = "--query";

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
 #include <QStringList>
 #include <iosfwd>
 

@@ -2,14 +2,14 @@
 
 #include <QDir>
 
+#include "src/app/KeptStores.h"
 #include "src/host/DataDirectory.h"
 #include "src/host/DataFilesService.h"
 #include "src/host/LocalStorage.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/KeptStores.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 
 QuerySources::QuerySources(const Clock& clock) : m_clock(clock) {}
 

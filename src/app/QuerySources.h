@@ -1,14 +1,12 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
 #include <memory>
 #include <optional>
 
-#include "ui/core/Result.h"
-#include "ui/records/DatabaseStore.h"
-#include "ui/records/HistoryStore.h"
-#include "ui/records/StaffStore.h"
+#include "src/base/Result.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/club/HistoryStore.h"
+#include "ui/club/StaffStore.h"
 
 class Clock;
 class LocalStorage;

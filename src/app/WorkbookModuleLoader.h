@@ -1,8 +1,6 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
-#include "ui/records/XlsxWriter.h"
+#include "ui/workbook/XlsxWriter.h"
 
 // Renders through the workbook module built with the application, so that libxlsxwriter with its zip and
 // crypto libraries is loaded on the first export, not on every start. When the module cannot be found or

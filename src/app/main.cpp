@@ -8,24 +8,24 @@
 #include <iostream>
 #include <thread>
 
-#include "src/app/AppServices.h"
 #include "src/app/CommandLineMode.h"
 #include "src/app/CommandLineUsage.h"
 #include "src/app/DataFolderClaim.h"
 #include "src/app/ExportMode.h"
 #include "src/app/QueryMode.h"
+#include "src/app/windows/AppServices.h"
 #include "src/app/windows/FirstFrame.h"
 #include "src/app/windows/GuardedApplication.h"
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/Screens.h"
+#include "src/base/Utf8.h"
 #include "src/host/AppConfig.h"
 #include "src/host/DataDirectory.h"
 #include "src/host/LeftoverFiles.h"
 #include "src/host/ProcessSignals.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/Utf8.h"
 #include "ui/core/views/Icons.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/SettingsStore.h"
 
 #ifdef BLINDCLOCK_WARM_FONTCONFIG
 #include <fontconfig/fontconfig.h>

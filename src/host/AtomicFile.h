@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 // The operating system's message for an error number followed by " (os error N)".
 QString fileSystemErrorText(int errorNumber);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 // The folder D holding the club's files: BLINDCLOCK_DATA_DIR when set and not empty, otherwise the per-user
 // roaming application-data folder joined with the application identifier. The error is the reason the

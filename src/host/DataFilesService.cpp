@@ -10,13 +10,13 @@
 #include <cerrno>
 #include <span>
 
+#include "src/base/Utf8.h"
 #include "src/host/AtomicFile.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataDirectory.h"
 #include "src/host/PreviousVersion.h"
 #include "src/host/RecordShape.h"
 #include "src/host/TemplateFileName.h"
-#include "ui/core/Utf8.h"
 
 namespace {
 const QString kNotUtf8 = QStringLiteral("stream did not contain valid UTF-8");

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/core/Clock.h"
-#include "ui/core/Json.h"
-#include "ui/core/Result.h"
+#include "src/base/Clock.h"
+#include "src/base/Json.h"
+#include "src/base/Result.h"
 
 class CommandDispatcher;
 

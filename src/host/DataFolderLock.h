@@ -1,10 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
 #include <QString>
 #include <optional>
-#include <sys/types.h>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 // One program per data folder: the window and every command that writes hold an exclusive lock on the
 // folder's lock file while they run, so two programs never write the same files. The kernel lets go of the

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 
 // The event channel between the windows: every event goes to every listener, delivered later (queued),
 // never inside send().

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 // Where an exported workbook may be written: the path resolved (links followed, "." and ".." gone, so no
 // spelling of a path reaches another file than the one checked), or why it may not.

@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "ui/core/Json.h"
-#include "ui/core/Result.h"
+#include "src/base/Json.h"
+#include "src/base/Result.h"
 
 // The host's command table as the user interface sees it: a command called by name with a JSON object of
 // named arguments, answered later with a JSON result or a plain error text.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 // Removes what saves cut short left behind: in the data folder `dataFolder` and its templates sub-folder,
 // the regular files named as temporary files of a write (see isTemporaryFileName) that were last changed

@@ -9,11 +9,11 @@
 #include <exception>
 #include <utility>
 
+#include "src/base/Json.h"
 #include "src/host/AtomicFile.h"
 #include "src/host/DataDirectory.h"
 #include "src/host/IoWorker.h"
-#include "ui/core/Json.h"
-#include "ui/core/StoreNotices.h"
+#include "src/host/StoreNotices.h"
 
 namespace {
 constexpr int kFlushDelayMs = 500;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/core/Json.h"
-#include "ui/core/Result.h"
+#include "src/base/Json.h"
+#include "src/base/Result.h"
 
 class IoWorker;
 class StoreNotices;

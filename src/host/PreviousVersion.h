@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 // How a replacement that keeps the previous version went.
 struct ReplaceOutcome {

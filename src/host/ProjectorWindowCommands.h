@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 class CommandDispatcher;
 

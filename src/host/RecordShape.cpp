@@ -1,6 +1,6 @@
 #include "src/host/RecordShape.h"
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 
 bool hasRecordShape(std::string_view text, std::span<const RequiredMember> members) {
     // The text may be 10 MiB: parsed once, in place.

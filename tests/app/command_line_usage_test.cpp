@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "src/app/CommandLineUsage.h"
-#include "support/TempDataDir.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <sstream>
 
 #include "src/app/ExportMode.h"
+#include "src/app/KeptStores.h"
 #include "src/host/LocalStorage.h"
-#include "support/FakeClock.h"
-#include "support/HistorySessions.h"
-#include "support/TempDataDir.h"
-#include "support/WorkbookReader.h"
-#include "ui/core/KeptStores.h"
-#include "ui/records/HistoryStore.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/HistorySessions.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/WorkbookReader.h"
+#include "ui/club/HistoryStore.h"
 
 using ::testing::HasSubstr;
 

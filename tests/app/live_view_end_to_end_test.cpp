@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QWebSocket>
 
+#include "src/base/Json.h"
 #include "src/host/LiveViewHttpServer.h"
-#include "support/TempDataDir.h"
-#include "ui/core/Json.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QTest>
 #include <memory>
 
+#include "src/app/KeptStores.h"
+#include "src/base/Json.h"
 #include "src/host/DataFolderLock.h"
 #include "src/host/LocalStorage.h"
-#include "support/TempDataDir.h"
-#include "ui/core/Json.h"
-#include "ui/core/KeptStores.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 const QString kProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");

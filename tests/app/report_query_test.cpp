@@ -7,15 +7,15 @@
 #include <sstream>
 
 #include "src/app/QueryMode.h"
-#include "support/FakeClock.h"
-#include "support/HistorySessions.h"
-#include "support/LocalTime.h"
-#include "support/TempDataDir.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/HistorySessions.h"
+#include "tests/support/LocalTime.h"
+#include "tests/support/TempDataDir.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/club/HistoryStore.h"
+#include "ui/club/StaffStore.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/records/DatabaseStore.h"
-#include "ui/records/HistoryStore.h"
-#include "ui/records/ReportFigures.h"
-#include "ui/records/StaffStore.h"
+#include "ui/reports/ReportFigures.h"
 
 using ::testing::HasSubstr;
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QLibrary>
 
-#include "ui/records/XlsxWriter.h"
+#include "ui/workbook/XlsxWriter.h"
 
 TEST(WorkbookModule, HandsOutAWriterThatMakesAnXlsxFile) {
     QLibrary module(

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "src/host/EventBus.h"
-#include "support/FakeAudioPlatform.h"
+#include "tests/support/FakeAudioPlatform.h"
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/sound/DeferredSoundOutput.h"
 #include "ui/clock/voice/AudioServices.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 namespace {
 

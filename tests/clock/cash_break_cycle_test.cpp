@@ -2,8 +2,8 @@
 
 #include "ui/clock/CashBreakCycle.h"
 #include "ui/clock/CashClockView.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/records/CashConfig.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/records/CashConfig.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QTest>
 #include <vector>
 
-#include "support/FakeClock.h"
+#include "tests/support/FakeClock.h"
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/ClockLoop.h"
-#include "ui/clock/TimerStore.h"
 #include "ui/clock/TournamentClockController.h"
+#include "ui/game/TimerStore.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeClock.h"
+#include "tests/support/FakeClock.h"
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/ClockView.h"
-#include "ui/clock/TimerStore.h"
 #include "ui/clock/TournamentClockController.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 
 namespace {
 

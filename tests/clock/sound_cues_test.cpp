@@ -10,7 +10,7 @@
 #include "ui/clock/sound/Cues.h"
 #include "ui/clock/sound/SoundCuePlayer.h"
 #include "ui/clock/sound/SoundCues.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 namespace {
 

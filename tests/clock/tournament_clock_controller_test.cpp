@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "support/FakeClock.h"
+#include "tests/support/FakeClock.h"
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/ClockView.h"
-#include "ui/clock/TimerStore.h"
 #include "ui/clock/TournamentClockController.h"
+#include "ui/game/TimerStore.h"
 
 namespace {
 

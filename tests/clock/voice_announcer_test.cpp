@@ -7,7 +7,7 @@
 #include "ui/clock/voice/PickVoice.h"
 #include "ui/clock/voice/SpeechPhrases.h"
 #include "ui/clock/voice/VoiceAnnouncer.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 namespace {
 

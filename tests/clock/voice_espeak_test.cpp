@@ -10,7 +10,7 @@
 #include "ui/clock/voice/EspeakEngine.h"
 #include "ui/clock/voice/SystemAudioPlatform.h"
 #include "ui/clock/voice/VoiceSpeaker.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <limits>
 
-#include "ui/core/DefaultStructure.h"
 #include "ui/core/Format.h"
-#include "ui/core/StructureSummary.h"
+#include "ui/game/DefaultStructure.h"
+#include "ui/game/StructureSummary.h"
 
 namespace {
 // The money formats must group with a no-break space, never an ordinary one.

@@ -9,7 +9,7 @@
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataFilesService.h"
 #include "src/host/IoWorker.h"
-#include "support/TempDataDir.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 // Answers once with whatever arrives; waits for it with the event loop running.

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "src/host/LiveViewHttpServer.h"
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QSignalSpy>
 
+#include "src/app/KeptStores.h"
 #include "src/host/LocalStorage.h"
-#include "ui/core/KeptStores.h"
 #include "ui/i18n/LanguageStore.h"
 
 namespace {

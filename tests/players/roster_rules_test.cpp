@@ -4,11 +4,11 @@
 #include <functional>
 #include <optional>
 
-#include "ui/players/Knockouts.h"
+#include "ui/game/Knockouts.h"
+#include "ui/game/RosterView.h"
 #include "ui/players/NameMatch.h"
 #include "ui/players/NewPlayerNames.h"
 #include "ui/players/PlayerSuggestions.h"
-#include "ui/players/RosterView.h"
 
 namespace {
 

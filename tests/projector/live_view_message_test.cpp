@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "ui/clock/TimerStore.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/projector/LiveViewMessage.h"
 #include "ui/projector/SnapshotBuilding.h"
 

@@ -4,12 +4,12 @@
 
 #include <QRegularExpression>
 
-#include "support/FakeClock.h"
-#include "support/FakeLiveViewServer.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeLiveViewServer.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/projector/LiveViewMessage.h"
 #include "ui/projector/LiveViewService.h"
 #include "ui/projector/SnapshotBuilding.h"

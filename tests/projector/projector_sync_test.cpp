@@ -4,11 +4,11 @@
 #include <QTest>
 
 #include "src/host/EventBus.h"
-#include "support/FakeClock.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "tests/support/FakeClock.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/projector/ProjectorSnapshot.h"
 #include "ui/projector/ProjectorSync.h"
 

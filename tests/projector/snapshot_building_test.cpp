@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/clock/TimerStore.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/core/records/Settings.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
+#include "ui/game/records/Settings.h"
 #include "ui/prizes/PrizePool.h"
 #include "ui/projector/ProjectorContent.h"
 #include "ui/projector/ProjectorSnapshot.h"

@@ -4,11 +4,11 @@
 
 #include <QFile>
 
-#include "support/FakeClock.h"
-#include "support/TempDataDir.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TempDataDir.h"
 #include "ui/clock/sound/DataUrl.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/settings/CurrencyOptions.h"
 #include "ui/settings/CustomSoundUpload.h"
 

@@ -2,11 +2,11 @@
 
 #include <QSet>
 
-#include "support/FakeClock.h"
-#include "support/FakeHostCommands.h"
-#include "support/LogCapture.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/TournamentStore.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeHostCommands.h"
+#include "tests/support/LogCapture.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/setup/TemplateFile.h"
 #include "ui/setup/TemplateOperations.h"
 

@@ -9,14 +9,14 @@
 #include <QTest>
 #include <memory>
 
-#include "src/app/AppServices.h"
-#include "support/FakeClock.h"
-#include "support/FakeHostCommands.h"
-#include "support/GameRecords.h"
-#include "support/TempDataDir.h"
-#include "support/TestServices.h"
-#include "ui/records/DatabaseStore.h"
-#include "ui/records/views/DatabasePage.h"
+#include "src/app/windows/AppServices.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeHostCommands.h"
+#include "tests/support/GameRecords.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/TestServices.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/database/views/DatabasePage.h"
 
 // The database page over a database store whose host the test drives: the load is answered (or held back)
 // by the test, saves are answered at once and kept in host.calls().

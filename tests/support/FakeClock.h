@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/Clock.h"
+#include "src/base/Clock.h"
 
 // A clock that only moves when the test says so. Its two readings start equal; advance() moves both, as
 // time passing does, and stepWallTime() moves only the wall time, as setting the system clock does.

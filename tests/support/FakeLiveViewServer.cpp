@@ -1,4 +1,4 @@
-#include "support/FakeLiveViewServer.h"
+#include "tests/support/FakeLiveViewServer.h"
 
 namespace {
 constexpr int kPortsTried = 100;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/records/records/DbPlayer.h"
+#include "ui/club/records/DbPlayer.h"
 
 // A finished game in a database player's record, with the figures a test cares about; the net result follows
 // from the prize and the spending.

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "ui/records/SessionFigures.h"
-#include "ui/records/records/Session.h"
+#include "ui/club/SessionFigures.h"
+#include "ui/club/records/Session.h"
 
 // Small finished games for the history tests, with figures as finishing a game works them out.
 

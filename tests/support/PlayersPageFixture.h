@@ -8,20 +8,20 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "src/app/AppServices.h"
-#include "support/FakeClock.h"
-#include "support/FakeHostCommands.h"
-#include "support/TempDataDir.h"
-#include "support/TestServices.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Ids.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "src/app/windows/AppServices.h"
+#include "src/base/Ids.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeHostCommands.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/TestServices.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/players/views/PlayerNameEntry.h"
 #include "ui/players/views/PlayerRow.h"
 #include "ui/players/views/PlayersPage.h"
 #include "ui/players/views/RosterListView.h"
-#include "ui/records/DatabaseStore.h"
 
 // The players page over the real stores, with a player database that a fake host has loaded.
 class PlayersPageTest : public ::testing::Test {

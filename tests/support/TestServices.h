@@ -1,10 +1,10 @@
 #pragma once
 
-#include "src/app/AppServices.h"
-#include "support/TempDataDir.h"
-#include "ui/core/Clock.h"
-#include "ui/records/XlsxWriter.h"
-#include "ui/records/views/QtTrendChart.h"
+#include "src/app/windows/AppServices.h"
+#include "src/base/Clock.h"
+#include "tests/support/TempDataDir.h"
+#include "ui/reports/views/QtTrendChart.h"
+#include "ui/workbook/XlsxWriter.h"
 
 // The application's services as a test builds them: the local storage in the test's own folder, time from
 // the test's clock, the reports page's chart built in rather than loaded from its module.

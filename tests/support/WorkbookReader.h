@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <string>
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 
 // Reads an .xlsx file back with an independent reader (Debian's python3-openpyxl) and describes it as JSON:
 // {"sheets": [{"name", "merged": ["A1:E1", ...], "widths": {"A": 22.7, ...}, "heights": {"1": 30, ...},

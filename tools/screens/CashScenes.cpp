@@ -4,10 +4,10 @@
 
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/setup/views/CashSettingsForm.h"
 
 namespace {

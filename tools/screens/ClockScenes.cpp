@@ -3,13 +3,13 @@
 #include <QLineEdit>
 
 #include "src/app/windows/MainWindow.h"
+#include "src/base/Ids.h"
 #include "tools/screens/Scenes.h"
-#include "ui/clock/TimerStore.h"
 #include "ui/clock/views/QuickAddPlayer.h"
 #include "ui/clock/views/TournamentClockScreen.h"
-#include "ui/core/Ids.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 
 namespace {
 void seedPlayers(SceneStage& stage, int count) {

@@ -8,13 +8,13 @@
 
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
-#include "ui/records/DatabaseStore.h"
-#include "ui/records/DbPlayerListModel.h"
-#include "ui/records/views/DatabasePage.h"
-#include "ui/records/views/PlayerCard.h"
-#include "ui/records/views/PlayerDirectory.h"
-#include "ui/records/views/PlayerFormDialog.h"
-#include "ui/records/views/RatingPanel.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/database/DbPlayerListModel.h"
+#include "ui/database/views/DatabasePage.h"
+#include "ui/database/views/PlayerCard.h"
+#include "ui/database/views/PlayerDirectory.h"
+#include "ui/database/views/PlayerFormDialog.h"
+#include "ui/database/views/RatingPanel.h"
 
 namespace {
 const QString kDatabaseTab = QStringLiteral("database");

@@ -10,20 +10,20 @@
 #include <QScrollArea>
 #include <functional>
 
+#include "src/app/frame/AppFrame.h"
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/core/views/AppFrame.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/club/HistoryStore.h"
+#include "ui/club/StaffStore.h"
 #include "ui/core/views/Button.h"
-#include "ui/players/PlayersStore.h"
-#include "ui/players/TotalOwed.h"
-#include "ui/records/DatabaseStore.h"
-#include "ui/records/HistoryStore.h"
-#include "ui/records/StaffStore.h"
-#include "ui/records/views/FinishDatabaseSection.h"
-#include "ui/records/views/FinishGameButton.h"
-#include "ui/records/views/FinishGameDialog.h"
-#include "ui/records/views/FinishPlacesSection.h"
+#include "ui/finish/views/FinishDatabaseSection.h"
+#include "ui/finish/views/FinishGameButton.h"
+#include "ui/finish/views/FinishGameDialog.h"
+#include "ui/finish/views/FinishPlacesSection.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TotalOwed.h"
+#include "ui/game/TournamentStore.h"
 
 namespace {
 constexpr qint64 kMinute = 60'000;

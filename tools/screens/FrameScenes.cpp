@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "src/app/frame/Navigation.h"
 #include "src/app/windows/MainWindow.h"
+#include "src/host/StoreNotices.h"
 #include "tools/screens/Scenes.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Navigation.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/StoreNotices.h"
 #include "ui/core/views/Modal.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
 #include "ui/i18n/TextLookup.h"
 
 namespace {

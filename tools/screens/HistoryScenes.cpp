@@ -9,11 +9,11 @@
 
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
+#include "ui/club/HistoryStore.h"
+#include "ui/club/SessionFigures.h"
 #include "ui/core/views/Button.h"
-#include "ui/records/HistoryStore.h"
-#include "ui/records/SessionFigures.h"
-#include "ui/records/views/HistoryPage.h"
-#include "ui/records/views/SessionView.h"
+#include "ui/history/views/HistoryPage.h"
+#include "ui/history/views/SessionView.h"
 
 namespace {
 const QString kHistoryTab = QStringLiteral("history");

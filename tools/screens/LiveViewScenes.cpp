@@ -6,7 +6,7 @@
 
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/projector/LiveViewService.h"
 #include "ui/settings/views/LiveViewCard.h"
 #include "ui/settings/views/SettingsScreen.h"

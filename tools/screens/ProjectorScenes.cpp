@@ -7,12 +7,12 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "src/base/Ids.h"
 #include "tools/screens/Scenes.h"
 #include "ui/clock/sound/DataUrl.h"
-#include "ui/core/Ids.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TournamentStore.h"
 
 namespace {
 // A club evening: `count` entrants, some rebuys and add-ons, `out` of them eliminated.

@@ -11,16 +11,16 @@
 #include <cmath>
 #include <iterator>
 
+#include "src/app/frame/AppFrame.h"
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
-#include "ui/core/views/AppFrame.h"
-#include "ui/records/DatabaseStore.h"
-#include "ui/records/HistoryStore.h"
-#include "ui/records/SessionBuilding.h"
-#include "ui/records/StaffStore.h"
-#include "ui/records/views/ReportPeriodControls.h"
-#include "ui/records/views/ReportRatingCard.h"
-#include "ui/records/views/ReportsPage.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/club/HistoryStore.h"
+#include "ui/club/StaffStore.h"
+#include "ui/finish/SessionBuilding.h"
+#include "ui/reports/views/ReportPeriodControls.h"
+#include "ui/reports/views/ReportRatingCard.h"
+#include "ui/reports/views/ReportsPage.h"
 
 namespace {
 const QString kReportsTab = QStringLiteral("reports");

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "src/base/Clock.h"
 #include "ui/core/AppContext.h"
-#include "ui/core/Clock.h"
 #include "ui/projector/LiveViewService.h"
 
 class MainWindow;

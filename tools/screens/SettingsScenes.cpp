@@ -6,12 +6,12 @@
 #include <QFile>
 
 #include "src/app/windows/MainWindow.h"
+#include "src/host/StoreNotices.h"
 #include "tools/screens/Scenes.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/StoreNotices.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/ActionMessage.h"
 #include "ui/core/views/Button.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/settings/CurrencyOptions.h"
 #include "ui/settings/views/ProjectorCard.h"
 #include "ui/settings/views/SettingsScreen.h"

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "src/app/windows/MainWindow.h"
+#include "src/base/Ids.h"
 #include "tools/screens/Scenes.h"
-#include "ui/core/Ids.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/setup/StructureFile.h"
 #include "ui/setup/views/BackgroundCard.h"
 #include "ui/setup/views/RebuyTypesCard.h"

@@ -5,14 +5,14 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
+#include "src/app/frame/AppFrame.h"
 #include "src/app/windows/MainWindow.h"
 #include "tools/screens/Scenes.h"
-#include "ui/core/views/AppFrame.h"
-#include "ui/records/StaffStore.h"
-#include "ui/records/views/EndShiftDialog.h"
-#include "ui/records/views/StaffCard.h"
-#include "ui/records/views/StaffFormDialog.h"
-#include "ui/records/views/StaffPage.h"
+#include "ui/club/StaffStore.h"
+#include "ui/staff/views/EndShiftDialog.h"
+#include "ui/staff/views/StaffCard.h"
+#include "ui/staff/views/StaffFormDialog.h"
+#include "ui/staff/views/StaffPage.h"
 
 namespace {
 const QString kStaffTab = QStringLiteral("staff");

@@ -7,12 +7,12 @@
 #include <QVBoxLayout>
 
 #include "src/app/windows/MainWindow.h"
+#include "src/base/Ids.h"
 #include "tools/screens/Scenes.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/DefaultStructure.h"
-#include "ui/core/Ids.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/DefaultStructure.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/LevelRules.h"
 #include "ui/setup/views/LevelRow.h"

@@ -12,17 +12,17 @@
 #include <QTimeZone>
 #include <cstdio>
 
-#include "src/app/AppServices.h"
+#include "src/app/windows/AppServices.h"
 #include "src/app/windows/MainWindow.h"
 #include "src/app/windows/ProjectorWindow.h"
 #include "src/app/windows/Screens.h"
 #include "tools/screens/Scenes.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/SettingsStore.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
 #include "ui/i18n/LanguageStore.h"
-#include "ui/records/XlsxWriter.h"
-#include "ui/records/views/QtTrendChart.h"
+#include "ui/reports/views/QtTrendChart.h"
+#include "ui/workbook/XlsxWriter.h"
 
 std::vector<Scene>& sceneRegistry() {
     static std::vector<Scene> scenes;

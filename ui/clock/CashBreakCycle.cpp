@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/clock/TimerStore.h"
-#include "ui/core/records/CashConfig.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/records/CashConfig.h"
 
 qint64 cashSessionElapsedMs(const TimerState& timer, qint64 steadyNowMs) {
     if (timer.isRunning && timer.startedAt) {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "src/base/Clock.h"
 #include "ui/clock/CashBreakCycle.h"
 #include "ui/clock/ClockEvents.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Clock.h"
-#include "ui/core/records/CashConfig.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/records/CashConfig.h"
 
 namespace {
 constexpr qint64 kWarningBeforeBreakMs = 60'000;

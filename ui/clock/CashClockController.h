@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "src/base/Json.h"
 #include "ui/clock/CashClockView.h"
-#include "ui/core/Json.h"
 
 class Clock;
 class TimerStore;

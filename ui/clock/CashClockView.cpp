@@ -1,8 +1,8 @@
 #include "ui/clock/CashClockView.h"
 
 #include "ui/clock/CashBreakCycle.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/records/CashConfig.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/records/CashConfig.h"
 
 CashClockView makeCashClockView(const TimerState& timer, const CashConfig& config, qint64 steadyNowMs) {
     CashClockView view;

@@ -2,8 +2,8 @@
 
 #include <QLatin1String>
 
-#include "ui/core/Json.h"
-#include "ui/core/records/Level.h"
+#include "src/base/Json.h"
+#include "ui/game/records/Level.h"
 
 // Events the level clock sends to every window; the sound cues and the voice listen to them.
 

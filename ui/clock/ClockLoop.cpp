@@ -1,8 +1,8 @@
 #include "ui/clock/ClockLoop.h"
 
-#include "ui/clock/TimerStore.h"
+#include "src/base/Clock.h"
 #include "ui/clock/TournamentClockController.h"
-#include "ui/core/Clock.h"
+#include "ui/game/TimerStore.h"
 
 ClockLoop::ClockLoop(TimerStore& store, const Clock& clock, Step step, QObject* parent)
     : QObject(parent), m_store(store), m_clock(clock), m_step(std::move(step)) {

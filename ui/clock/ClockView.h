@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "ui/clock/TimerStore.h"
-#include "ui/core/records/Level.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/records/Level.h"
 
 // What every display of the level clock shows, derived afresh from the timer state and the structure.
 struct ClockView {

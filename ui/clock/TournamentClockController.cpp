@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "src/base/Clock.h"
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/ClockView.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Clock.h"
+#include "ui/game/TimerStore.h"
 
 namespace {
 constexpr qint64 kSixtySecondsMs = 60'000;

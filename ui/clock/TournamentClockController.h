@@ -4,9 +4,9 @@
 #include <QString>
 #include <functional>
 
+#include "src/base/Json.h"
 #include "ui/clock/ClockView.h"
-#include "ui/core/Json.h"
-#include "ui/core/records/Level.h"
+#include "ui/game/records/Level.h"
 
 class Clock;
 class TimerStore;

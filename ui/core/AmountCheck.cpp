@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "src/base/NumberInput.h"
 #include "ui/core/Format.h"
-#include "ui/core/NumberInput.h"
 #include "ui/i18n/TextLookup.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 class Clock;
 class HostCommands;
@@ -56,7 +56,7 @@ struct AppContext {
     SoundCues* sound = nullptr;
     // The live view on the club network (its settings card); null where there is none.
     LiveViewService* liveView = nullptr;
-    // Makes the reports page's trend chart (ui/records/views/TrendChart.h); null, or a null chart: the page
+    // Makes the reports page's trend chart (ui/reports/views/TrendChart.h); null, or a null chart: the page
     // shows its figures without it.
     TrendChart* (*makeTrendChart)(const TrendChartLook& look, QWidget* parent) = nullptr;
     // Renders a game's workbook for export; null: exporting fails and says so.

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 
 namespace {
 const QChar kNoBreakSpace(0x00A0);

@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
-#include "ui/players/records/Player.h"
-#include "ui/records/records/DbPlayer.h"
+#include "ui/club/records/DbPlayer.h"
+#include "ui/game/records/Player.h"
 
 // Telling whether a name typed at the table is a player the club already knows. Names are compared as
 // people write them: in any letter case, with stray blanks, and with "ё" written as "е" or not.

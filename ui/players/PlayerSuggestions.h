@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
-#include "ui/players/records/Player.h"
-#include "ui/records/records/DbPlayer.h"
+#include "ui/club/records/DbPlayer.h"
+#include "ui/game/records/Player.h"
 
 // Offering players of the club's database while a name is typed on the players page.
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ui/core/NumberInput.h"
+#include "src/base/NumberInput.h"
 
 bool FinalAmounts::follow(const PrizePoolSummary& summary, const PayoutFinalization& finalization) {
     const Basis basis{summary.mainPool, summary.payouts.size(), finalization.isFinalized};

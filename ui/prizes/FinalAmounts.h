@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/core/AmountCheck.h"
-#include "ui/core/records/Payouts.h"
+#include "ui/game/records/Payouts.h"
 #include "ui/prizes/PrizePool.h"
 
 // The final amounts the payout card edits, one per payout row. While the payouts are not finalised the list

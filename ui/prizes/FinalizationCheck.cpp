@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ui/core/Format.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
 
 std::optional<QString> payoutMismatchText(double payoutsTotal, double mainPool, const QString& currency,

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "ui/core/records/Payouts.h"
-#include "ui/players/records/Player.h"
+#include "ui/game/records/Payouts.h"
+#include "ui/game/records/Player.h"
 #include "ui/prizes/PrizePool.h"
 
 class TextLookup;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <numeric>
 
-#include "ui/core/Rounding.h"
+#include "src/base/Rounding.h"
 
 namespace {
 // The exact model walks every finishing order; beyond this many players that grows too fast for a dialog

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 
 // The Independent Chip Model: what each stack is worth in money, as a basis for a deal.
 

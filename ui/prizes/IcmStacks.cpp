@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ui/clock/GameProgress.h"
 #include "ui/core/Format.h"
+#include "ui/game/GameProgress.h"
 
 TypedNumber checkStackText(QStringView text) {
     return checkTypedNumber(text, Quantity::Chips);

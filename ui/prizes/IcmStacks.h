@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "ui/clock/TimerStore.h"
 #include "ui/core/AmountCheck.h"
-#include "ui/core/records/TournamentConfig.h"
-#include "ui/players/records/Player.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/records/Player.h"
+#include "ui/game/records/TournamentConfig.h"
 #include "ui/prizes/Icm.h"
 
 // The ICM dialog's rules without its widgets: which players it lists, the stack each one starts with, how a

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "src/base/Rounding.h"
 #include "ui/core/AmountCheck.h"
-#include "ui/core/Rounding.h"
-#include "ui/core/UsableConfig.h"
+#include "ui/game/UsableConfig.h"
 
 RebuyAddonPools computeRebuyAddonPools(const Players& players, const TournamentConfig& stored) {
     const TournamentConfig config = usableConfig(stored);

@@ -3,10 +3,10 @@
 #include <QtGlobal>
 #include <vector>
 
-#include "ui/core/Json.h"
-#include "ui/core/records/Payouts.h"
-#include "ui/core/records/TournamentConfig.h"
-#include "ui/players/records/Player.h"
+#include "src/base/Json.h"
+#include "ui/game/records/Payouts.h"
+#include "ui/game/records/Player.h"
+#include "ui/game/records/TournamentConfig.h"
 
 // The money of the running tournament, worked out from the roster and the settings. Every amount is in whole
 // units of the tournament's currency; computed amounts are rounded to the nearest unit, halves up.

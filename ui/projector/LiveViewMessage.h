@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 #include "ui/projector/ProjectorSnapshot.h"
 
 // What the live view's page receives: the projector's own texts and colours for the snapshot (worked out by

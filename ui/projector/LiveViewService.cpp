@@ -5,11 +5,11 @@
 #include <QRegularExpression>
 #include <array>
 
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Clock.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "src/base/Clock.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/projector/LiveViewMessage.h"
 #include "ui/projector/SnapshotBuilding.h"
 

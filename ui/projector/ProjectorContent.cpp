@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "src/base/Rounding.h"
 #include "ui/clock/voice/SpeechPhrases.h"
 #include "ui/core/Format.h"
-#include "ui/core/Rounding.h"
 
 namespace {
 QString number(double value) {

@@ -4,10 +4,10 @@
 #include <QtGlobal>
 #include <vector>
 
-#include "ui/core/Json.h"
-#include "ui/core/records/Level.h"
-#include "ui/core/records/Payouts.h"
-#include "ui/core/records/TournamentConfig.h"
+#include "src/base/Json.h"
+#include "ui/game/records/Level.h"
+#include "ui/game/records/Payouts.h"
+#include "ui/game/records/TournamentConfig.h"
 
 // Everything the projector shows, sent whole ten times a second: the projector keeps no game state of its
 // own. Members are in the order they travel. Money and chips are whole numbers held as doubles, so that an

@@ -1,11 +1,11 @@
 #include "ui/projector/ProjectorSync.h"
 
+#include "src/base/Clock.h"
 #include "src/host/EventBus.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Clock.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/projector/SnapshotBuilding.h"
 
 ProjectorSync::ProjectorSync(const SettingsStore& settings, const TournamentStore& tournament,

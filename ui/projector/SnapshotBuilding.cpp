@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "src/base/Rounding.h"
 #include "ui/clock/CashBreakCycle.h"
 #include "ui/clock/ClockView.h"
-#include "ui/clock/TimerStore.h"
 #include "ui/core/AmountCheck.h"
-#include "ui/core/Rounding.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/core/UsableConfig.h"
-#include "ui/core/records/CashConfig.h"
-#include "ui/core/records/Settings.h"
-#include "ui/players/Registration.h"
+#include "ui/game/Registration.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
+#include "ui/game/UsableConfig.h"
+#include "ui/game/records/CashConfig.h"
+#include "ui/game/records/Settings.h"
 #include "ui/prizes/PrizePool.h"
 
 namespace {

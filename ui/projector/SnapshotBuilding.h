@@ -3,9 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "ui/core/records/Level.h"
-#include "ui/core/records/TournamentConfig.h"
-#include "ui/players/records/Player.h"
+#include "ui/game/records/Level.h"
+#include "ui/game/records/Player.h"
+#include "ui/game/records/TournamentConfig.h"
 #include "ui/projector/ProjectorSnapshot.h"
 
 struct CashConfig;

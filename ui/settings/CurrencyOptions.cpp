@@ -1,7 +1,7 @@
 #include "ui/settings/CurrencyOptions.h"
 
-#include "ui/core/SettingsStore.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TournamentStore.h"
 
 const std::vector<CurrencyOption>& currencyOptions() {
     static const std::vector<CurrencyOption> options = {

@@ -6,7 +6,7 @@
 
 #include "ui/clock/sound/DataUrl.h"
 #include "ui/clock/sound/SoundCues.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 Result<SoundFile> readSoundFile(const QString& path, SoundUploadRefusal* why) {
     const auto refuse = [why](SoundUploadRefusal refusal, const QString& reason) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 class SettingsStore;
 class SoundCues;

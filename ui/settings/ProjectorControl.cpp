@@ -3,8 +3,8 @@
 #include <QDebug>
 
 #include "src/host/HostCommands.h"
-#include "ui/core/SettingsStore.h"
-#include "ui/core/StoreNotices.h"
+#include "src/host/StoreNotices.h"
+#include "ui/game/SettingsStore.h"
 
 namespace {
 

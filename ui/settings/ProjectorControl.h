@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 
 class HostCommands;
 class SettingsStore;

@@ -1,7 +1,7 @@
 #include "ui/settings/SoundPreview.h"
 
 #include "ui/clock/sound/SoundCues.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/settings/SettingsChoices.h"
 
 QString currentSoundPreset(const SettingsStore& settings) {

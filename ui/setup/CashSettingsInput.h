@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ui/core/AmountCheck.h"
-#include "ui/core/records/CashConfig.h"
+#include "ui/game/records/CashConfig.h"
 
 // The six numbers of the cash settings form, in the form's order.
 enum class CashField { SmallBlind, BigBlind, MinBuyIn, Rake, BreakInterval, BreakDuration };

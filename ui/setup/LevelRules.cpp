@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/core/Rounding.h"
+#include "src/base/Rounding.h"
 
 namespace {
 constexpr double kFirstSmallBlind = 100;

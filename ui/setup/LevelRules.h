@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "ui/core/AmountCheck.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/core/records/Level.h"
+#include "ui/game/TournamentStore.h"
+#include "ui/game/records/Level.h"
 
 // The editor's rules for new rows and for the numbers typed into its cells, kept apart from the widgets so
 // they can be checked on plain values.

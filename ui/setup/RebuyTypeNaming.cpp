@@ -1,8 +1,8 @@
 #include "ui/setup/RebuyTypeNaming.h"
 
+#include "src/base/Ids.h"
 #include "ui/core/Format.h"
-#include "ui/core/Ids.h"
-#include "ui/core/UsableConfig.h"
+#include "ui/game/UsableConfig.h"
 
 QString nextRebuyTypeName(const QString& baseName, std::size_t currentCount) {
     if (currentCount == 0) {

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "ui/core/records/TournamentConfig.h"
+#include "ui/game/records/TournamentConfig.h"
 
 // The name of the next rebuy type: the base name for the first one, then the base name and the count the list
 // will have ("Ребай", "Ребай 2", ...). The count, not the highest number used: removing one in the middle and

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/core/Ids.h"
+#include "src/base/Ids.h"
 
 namespace {
 // A finite JSON number: a parser may turn an overlong exponent into infinity, which no clock can run.

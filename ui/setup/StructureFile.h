@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "ui/core/records/Level.h"
+#include "ui/game/records/Level.h"
 
 // The blind structure file: a JSON array of levels with every stored member, indented by two spaces.
 

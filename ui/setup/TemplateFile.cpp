@@ -1,7 +1,7 @@
 #include "ui/setup/TemplateFile.h"
 
+#include "src/base/Json.h"
 #include "ui/core/Format.h"
-#include "ui/core/Json.h"
 
 QString templateFileText(const StructureTemplate& structureTemplate) {
     return toJsonQString(structureTemplate.toJson());  // the config's JSON leaves the background out

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/core/records/StructureTemplate.h"
+#include "ui/game/records/StructureTemplate.h"
 
 // The text the host keeps for a saved template: compact JSON with "id", "name", "levels", "config" (without
 // the projector background) and "payoutStructure", in that order.

@@ -4,8 +4,8 @@
 
 #include "src/host/HostCommands.h"
 #include "ui/clock/ClockView.h"
-#include "ui/clock/TimerStore.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/setup/TemplateFile.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/core/records/StructureTemplate.h"
+#include "ui/game/records/StructureTemplate.h"
 
 class HostCommands;
 class TimerStore;

@@ -4,13 +4,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "src/app/frame/Navigation.h"
+#include "src/app/windows/AppServices.h"
 #include "src/host/AppConfig.h"
-#include "src/app/AppServices.h"
-#include "ui/core/Navigation.h"
-#include "ui/core/SettingsStore.h"
 #include "ui/core/views/ErrorView.h"
 #include "ui/core/views/Modal.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/i18n/LanguageStore.h"
 
 MainWindow::MainWindow(AppServices& services, Theme& theme, ScreenFactory screens, QWidget* parent)

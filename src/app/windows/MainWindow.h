@@ -1,11 +1,9 @@
 #pragma once
 
-#include "src/app/AppLayer.h"
-
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/core/views/AppFrame.h"
+#include "src/app/frame/AppFrame.h"
 
 class AppServices;
 class Theme;

@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "src/app/windows/ProjectorWindow.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 namespace {
 const Result<bool> kDone = Result<bool>::ok(true);

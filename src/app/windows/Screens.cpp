@@ -1,20 +1,20 @@
 #include "src/app/windows/Screens.h"
 
+#include "src/app/frame/Navigation.h"
 #include "ui/clock/views/CashClockScreen.h"
 #include "ui/clock/views/TournamentClockScreen.h"
-#include "ui/core/Navigation.h"
-#include "ui/core/SettingsStore.h"
 #include "ui/core/views/EmptyScreen.h"
+#include "ui/database/views/DatabasePage.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/history/views/HistoryPage.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/views/PlayersPage.h"
 #include "ui/prizes/views/PrizesPage.h"
-#include "ui/records/views/DatabasePage.h"
-#include "ui/records/views/HistoryPage.h"
-#include "ui/records/views/ReportsPage.h"
-#include "ui/records/views/StaffPage.h"
+#include "ui/reports/views/ReportsPage.h"
 #include "ui/settings/views/SettingsScreen.h"
 #include "ui/setup/views/CashSettingsForm.h"
 #include "ui/setup/views/SetupPage.h"
+#include "ui/staff/views/StaffPage.h"
 
 QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* parent) {
     const bool tournament = context.settings->state().gameMode == GameMode::Tournament;

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "src/base/Result.h"
 #include "ui/clock/sound/DataUrl.h"
 #include "ui/clock/sound/SoundSource.h"
-#include "ui/core/Result.h"
 
 class QAudioBuffer;
 

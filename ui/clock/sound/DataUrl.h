@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "ui/core/Result.h"
+#include "src/base/Result.h"
 
 // The bytes of a "data:" URL (base64 or percent-encoded); an error for anything else or an empty payload.
 // Apart from the decoder (AudioFileDecoding.h) because it needs no multimedia library.

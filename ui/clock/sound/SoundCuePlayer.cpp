@@ -2,7 +2,7 @@
 
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/sound/SoundCues.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 SoundCuePlayer::SoundCuePlayer(const SettingsStore& settings, EventBus& bus, SoundCues& cues, QObject* parent)
     : QObject(parent),

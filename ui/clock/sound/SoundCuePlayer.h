@@ -4,8 +4,8 @@
 
 #include <QObject>
 
+#include "src/base/Json.h"
 #include "src/host/EventBus.h"
-#include "ui/core/Json.h"
 
 class SettingsStore;
 class SoundCues;

@@ -6,9 +6,9 @@
 
 #include "ui/clock/views/StatTile.h"
 #include "ui/core/Format.h"
-#include "ui/core/TournamentStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/players/PlayersStore.h"
 
 namespace {
 // The "/" and "|" between the tiles.

@@ -6,19 +6,19 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "src/base/Clock.h"
 #include "ui/clock/CashClockController.h"
 #include "ui/clock/ClockLoop.h"
 #include "ui/clock/CountdownStyle.h"
-#include "ui/clock/TimerStore.h"
 #include "ui/clock/views/CashClockHeader.h"
 #include "ui/clock/views/ClockKeyBindings.h"
 #include "ui/clock/views/CountdownDigits.h"
-#include "ui/core/Clock.h"
 #include "ui/core/Format.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/QuietUpdates.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
 
 namespace {

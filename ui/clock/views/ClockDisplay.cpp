@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "src/base/Rounding.h"
 #include "ui/clock/views/CountdownDigits.h"
 #include "ui/core/Format.h"
 #include "ui/core/Palette.h"
-#include "ui/core/Rounding.h"
 #include "ui/core/views/IconView.h"
 #include "ui/core/views/Icons.h"
 #include "ui/core/views/QuietUpdates.h"

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "ui/core/views/Button.h"
+#include "ui/game/PlayersStore.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/players/PlayersStore.h"
 
 QuickAddPlayer::QuickAddPlayer(const TextLookup& texts, PlayersStore& players, QWidget* parent)
     : QWidget(parent), m_texts(texts), m_players(players) {

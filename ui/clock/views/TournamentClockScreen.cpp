@@ -4,21 +4,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "src/base/Clock.h"
 #include "ui/clock/ClockView.h"
-#include "ui/clock/TimerStore.h"
 #include "ui/clock/TournamentClockController.h"
 #include "ui/clock/views/ClockControls.h"
 #include "ui/clock/views/ClockDisplay.h"
 #include "ui/clock/views/ClockKeyBindings.h"
 #include "ui/clock/views/QuickAddPlayer.h"
 #include "ui/clock/views/StatusPill.h"
-#include "ui/core/Clock.h"
-#include "ui/core/TournamentStore.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/finish/views/FinishGameButton.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/views/IcmButton.h"
 #include "ui/prizes/views/PoolChangedNotice.h"
-#include "ui/records/views/FinishGameButton.h"
 
 namespace {
 // Smooth enough for the pulse and the fade, only while they run.

@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QTimer>
 
-#include "ui/clock/TimerStore.h"
 #include "ui/core/AppContext.h"
+#include "ui/game/TimerStore.h"
 
 class ClockControls;
 class ClockDisplay;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "src/base/Rounding.h"
 #include "ui/clock/voice/SpeechPhrases.h"
-#include "ui/core/Rounding.h"
 
 std::optional<QString> levelChangeAnnouncement(const Level& level, const SpeechSettings& speech) {
     if (level.isBreak()) {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "ui/core/records/Level.h"
-#include "ui/core/records/Settings.h"
+#include "ui/game/records/Level.h"
+#include "ui/game/records/Settings.h"
 
 // What the voice says when an entry begins: the blinds (and ante) of a blind level when levels are announced,
 // the length of a break in whole minutes (halves up) when breaks are announced; a registration-close marker

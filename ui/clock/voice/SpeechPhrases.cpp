@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "ui/core/Json.h"
+#include "src/base/Json.h"
 
 namespace {
 

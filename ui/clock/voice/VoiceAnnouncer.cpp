@@ -2,7 +2,7 @@
 
 #include "ui/clock/ClockEvents.h"
 #include "ui/clock/voice/Announcements.h"
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 
 VoiceAnnouncer::VoiceAnnouncer(const SettingsStore& settings, EventBus& bus, SpeechEngine& engine,
                                QObject* parent)

@@ -4,9 +4,9 @@
 
 #include <QObject>
 
+#include "src/base/Json.h"
 #include "src/host/EventBus.h"
 #include "ui/clock/voice/VoiceSpeaker.h"
-#include "ui/core/Json.h"
 
 class SettingsStore;
 class SpeechEngine;

@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "ui/core/StoreNotices.h"
+#include "src/host/StoreNotices.h"
 
 class QLabel;
 class TextLookup;

@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "ui/club/DatabaseStore.h"
 #include "ui/core/views/Button.h"
+#include "ui/game/PlayersStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/players/NameMatch.h"
 #include "ui/players/PlayerSuggestions.h"
-#include "ui/players/PlayersStore.h"
 #include "ui/players/views/PickerPopup.h"
 #include "ui/players/views/SuggestionList.h"
-#include "ui/records/DatabaseStore.h"
 
 PlayerNameEntry::PlayerNameEntry(const AppContext& context, QWidget* popupHost, QWidget* parent)
     : QWidget(parent), m_context(context), m_popupHost(popupHost) {

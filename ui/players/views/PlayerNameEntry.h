@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/club/records/DbPlayer.h"
 #include "ui/core/AppContext.h"
 #include "ui/players/views/PickerPopup.h"
-#include "ui/records/records/DbPlayer.h"
 
 class Button;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QList>
 
-#include "ui/players/RosterView.h"
+#include "ui/game/RosterView.h"
 
 class Button;
 class QHBoxLayout;

@@ -4,21 +4,22 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/clock/TimerStore.h"
+#include "ui/club/DatabaseStore.h"
 #include "ui/core/Format.h"
 #include "ui/core/Palette.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/CentredColumn.h"
 #include "ui/core/views/IconLabel.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/Knockouts.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/Registration.h"
+#include "ui/game/RosterView.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TotalOwed.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/players/Knockouts.h"
 #include "ui/players/NewPlayerNames.h"
-#include "ui/players/PlayersStore.h"
-#include "ui/players/Registration.h"
-#include "ui/players/RosterView.h"
-#include "ui/players/TotalOwed.h"
 #include "ui/players/views/BulkAddDialog.h"
 #include "ui/players/views/PickerPopup.h"
 #include "ui/players/views/PlayerNameEntry.h"
@@ -26,7 +27,6 @@
 #include "ui/players/views/RosterListView.h"
 #include "ui/players/views/RowEditors.h"
 #include "ui/players/views/SuggestionList.h"
-#include "ui/records/DatabaseStore.h"
 
 namespace {
 // Wide screens keep the roster at a readable width instead of stretching each row across the room.

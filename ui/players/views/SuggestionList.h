@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "ui/club/records/DbPlayer.h"
 #include "ui/players/views/FloatingPopup.h"
-#include "ui/records/records/DbPlayer.h"
 
 class QLabel;
 class QListView;

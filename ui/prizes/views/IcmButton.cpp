@@ -1,7 +1,7 @@
 #include "ui/prizes/views/IcmButton.h"
 
-#include "ui/clock/TimerStore.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TimerStore.h"
 #include "ui/prizes/views/IcmDialog.h"
 
 IcmButton::IcmButton(const AppContext& context, QWidget* parent)

@@ -10,12 +10,12 @@
 #include <algorithm>
 
 #include "ui/core/Format.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
-#include "ui/players/PlayersStore.h"
 #include "ui/prizes/IcmStacks.h"
 #include "ui/prizes/PrizePool.h"
 #include "ui/prizes/views/FigureLabel.h"

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "ui/core/Format.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/views/FigureLabel.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "ui/core/records/TournamentConfig.h"
+#include "ui/game/records/TournamentConfig.h"
 #include "ui/prizes/PrizePool.h"
 
 class QGridLayout;

@@ -4,9 +4,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/CentredColumn.h"
-#include "ui/players/PlayersStore.h"
+#include "ui/game/PlayersStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/PrizePool.h"
 #include "ui/prizes/views/PayoutCard.h"

@@ -6,9 +6,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ui/core/SettingsStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/projector/LiveViewService.h"
 #include "ui/settings/LiveViewCardContent.h"

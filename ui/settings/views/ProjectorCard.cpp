@@ -8,10 +8,10 @@
 
 #include "ui/core/AccentColors.h"
 #include "ui/core/Palette.h"
-#include "ui/core/SettingsStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Icons.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/i18n/TextLookup.h"
 
 ProjectorCard::ProjectorCard(const AppContext& context, QWidget* parent)

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "ui/core/AccentColors.h"
-#include "ui/core/SettingsStore.h"
 #include "ui/core/views/CentredColumn.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/i18n/LanguageStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/settings/CurrencyOptions.h"

@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "ui/core/SettingsStore.h"
 #include "ui/core/views/ActionMessage.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/settings/SettingsChoices.h"
 #include "ui/settings/SoundPreview.h"

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-#include "ui/core/SettingsStore.h"
+#include "ui/game/SettingsStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/settings/views/VolumeRow.h"
 

@@ -13,9 +13,9 @@
 
 #include "src/host/HostCommands.h"
 #include "ui/core/Palette.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
 
 namespace {

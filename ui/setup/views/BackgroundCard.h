@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include "src/base/Result.h"
 #include "ui/core/AppContext.h"
-#include "ui/core/Result.h"
 
 class Button;
 class QLabel;

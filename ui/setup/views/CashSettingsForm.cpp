@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/views/LiveNumberField.h"
 

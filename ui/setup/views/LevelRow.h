@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "ui/core/records/Level.h"
+#include "ui/game/records/Level.h"
 #include "ui/setup/LevelRules.h"
 
 class Button;

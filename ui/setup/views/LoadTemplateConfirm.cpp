@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "ui/core/Format.h"
-#include "ui/core/StructureSummary.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/DialogButtons.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/StructureSummary.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/views/TemplateCard.h"
 

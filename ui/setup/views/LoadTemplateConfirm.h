@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/core/records/StructureTemplate.h"
 #include "ui/core/views/Modal.h"
+#include "ui/game/records/StructureTemplate.h"
 
 class Button;
 class TextLookup;

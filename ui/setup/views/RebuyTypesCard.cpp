@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "ui/core/AmountCheck.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/RebuyTypeNaming.h"
 #include "ui/setup/views/LiveNumberField.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/core/AppContext.h"
-#include "ui/core/records/TournamentConfig.h"
+#include "ui/game/records/TournamentConfig.h"
 
 class Button;
 class FieldRefusal;

@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/clock/TimerStore.h"
-#include "ui/core/Ids.h"
+#include "src/base/Ids.h"
 #include "ui/core/Palette.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/Button.h"
+#include "ui/game/TimerStore.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/LanguageStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/views/LevelRow.h"

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "ui/core/StructureSummary.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/StructureSummary.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/TemplateFile.h"
 

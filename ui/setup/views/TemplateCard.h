@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QString>
 
-#include "ui/core/records/StructureTemplate.h"
+#include "ui/game/records/StructureTemplate.h"
 
 class Button;
 class QLabel;

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "src/host/AtomicFile.h"
-#include "ui/core/TournamentStore.h"
 #include "ui/core/views/ActionMessage.h"
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
+#include "ui/game/TournamentStore.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/StructureFile.h"
 #include "ui/setup/views/LoadTemplateConfirm.h"

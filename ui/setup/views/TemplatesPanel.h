@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "src/base/Result.h"
 #include "ui/core/AppContext.h"
-#include "ui/core/Result.h"
 #include "ui/setup/TemplateOperations.h"
 #include "ui/setup/views/LoadTemplateConfirm.h"
 #include "ui/setup/views/SaveTemplateDialog.h"

@@ -1,0 +1,7 @@
+#include "src/base/Ids.h"
+
+#include <QUuid>
+
+QString newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}

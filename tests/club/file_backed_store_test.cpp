@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "src/host/StoreNotices.h"
+#include "tests/support/FakeHostCommands.h"
+#include "tests/support/LogCapture.h"
+#include "ui/club/FileBackedStore.h"
+
+namespace {
+
+const QString kLoad = QStringLiteral("load_notes");
+const QString kSave = QStringLiteral("save_notes");
+const QString kKeep = QStringLiteral("keep_unreadable_file");
+const QString kPrefix = QStringLiteral("Failed to load notes:");
+
+// A record store with a list and a map, as the club's stores have.
+class NotesStore final : public FileBackedStore {
+public:
+    NotesStore(HostCommands& host, StoreNotices* notices = nullptr)
+        : FileBackedStore(host, {kLoad, kSave, QStringLiteral("notes.json"), kPrefix}, notices) {}
+
+    const Json& notes() const { return m_notes; }
+    const Json& tags() const { return m_tags; }
+
+    void addNote(const std::string& text) {
+        if (!checkCanChange("addNote")) {
+            return;
+        }
+        Json next = m_notes;
+        next.push_back(text);
+        m_notes = std::move(next);
+        commitChange();
+    }
+
+    // Saves the content as it stands, awaited; its text is made only once `release` is ready, so that a test
+    // can change the store meanwhile.
+    bool saveAwaitedAfter(std::shared_future<void> release, SaveDone done) {
+        Json content = contentJson();
+        return saveAwaited(
+            [content, release] {
+                release.wait();
+                return toJsonText(content);
+            },
+            std::move(done));
+    }
+
+protected:
+    void applyLoadedJson(const Json& content) override {
+        Json notes = content.value("notes", Json::array());
+        Json tags = content.value("tags", Json::object());
+        if (!notes.is_array() || !tags.is_object()) {
+            throw std::runtime_error("notes or tags of the wrong kind");
+        }
+        m_notes = std::move(notes);
+        m_tags = std::move(tags);
+    }
+    Json contentJson() const override { return {{"notes", m_notes}, {"tags", m_tags}}; }
+
+private:
+    Json m_notes = Json::array();
+    Json m_tags = Json::object();
+};
+
+Json savedContent(const FakeHostCommands::Call& call) {
+    return Json::parse(call.args.at("data").get<std::string>());
+}
+
+class FileBackedStoreTest : public ::testing::Test {
+protected:
+    FakeHostCommands host;
+    StoreNotices notices;
+    NotesStore store{host, &notices};
+
+    void loadWith(const Result<Json>& answer) {
+        host.reply(kLoad, answer);
+        store.loadFromDisk();
+        FakeHostCommands::settle();
+    }
+};
+
+TEST_F(FileBackedStoreTest, LoadFillsTheStoreAndMissingMembersBecomeEmpty) {
+    const struct {
+        const char* name;
+        const char* file;
+        Json notes;
+        Json tags;
+    } cases[] = {
+        {"both members", R"({"notes":["a","b"],"tags":{"z":1,"a":2}})", {"a", "b"}, {{"z", 1}, {"a", 2}}},
+        {"tags missing", R"({"notes":["a"]})", {"a"}, Json::object()},
+        {"empty object", R"({})", Json::array(), Json::object()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHostCommands host;
+        NotesStore store(host);
+        QSignalSpy changed(&store, &FileBackedStore::changed);
+        QSignalSpy ended(&store, &FileBackedStore::loadEnded);
+        host.reply(kLoad, Result<Json>::ok(c.file));
+        store.loadFromDisk();
+        EXPECT_FALSE(store.isLoaded()) << "the answer comes later";
+        FakeHostCommands::settle();
+        EXPECT_TRUE(store.isLoaded());
+        EXPECT_FALSE(store.loadFailed());
+        EXPECT_EQ(store.notes(), c.notes);
+        EXPECT_EQ(store.tags(), c.tags);
+        EXPECT_EQ(store.tags().dump(), c.tags.dump()) << "member order as in the file";
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_TRUE(host.callsOf(kSave).empty()) << "loading saves nothing";
+    }
+}
+
+TEST_F(FileBackedStoreTest, FailedLoadLogsThePrefixAndLeavesAnEmptyUsableStore) {
+    const struct {
+        const char* name;
+        Result<Json> answer;
+        const char* error;  // part of the logged error after the prefix
+    } cases[] = {
+        {"command fails", Result<Json>::fail("read: permission denied (os error 13)"),
+         "read: permission denied (os error 13)"},
+        {"not JSON", Result<Json>::ok("{\"notes\": ["), "parse error"},
+        {"not an object", Result<Json>::ok("[1,2]"), "object"},
+        {"member of the wrong kind", Result<Json>::ok(R"({"notes":"x"})"), "wrong kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHostCommands host;
+        NotesStore store(host);
+        QSignalSpy ended(&store, &FileBackedStore::loadEnded);
+        LogCapture log;
+        host.reply(kLoad, c.answer);
+        store.loadFromDisk();
+        FakeHostCommands::settle();
+
+        ASSERT_EQ(log.messages().size(), 1);
+        EXPECT_TRUE(log.messages().front().startsWith(kPrefix + " ")) << log.messages().front().toStdString();
+        EXPECT_TRUE(log.messages().front().contains(c.error)) << log.messages().front().toStdString();
+        EXPECT_TRUE(store.isLoaded());
+        EXPECT_TRUE(store.loadFailed());
+        EXPECT_TRUE(store.canChange());
+        EXPECT_EQ(store.notes(), Json::array());
+        EXPECT_EQ(ended.count(), 1);
+    }
+}
+
+TEST_F(FileBackedStoreTest, ChangesBeforeTheLoadHasEndedAreRefused) {
+    host.reply(kSave, Result<Json>::ok(nullptr));
+    LogCapture log;
+    store.addNote("before load");  // not even asked to load
+    store.loadFromDisk();
+    store.addNote("while loading");
+    EXPECT_FALSE(store.canChange());
+    EXPECT_EQ(store.notes(), Json::array());
+    EXPECT_TRUE(host.callsOf(kSave).empty());
+    EXPECT_EQ(log.messages().size(), 2);
+    EXPECT_TRUE(log.contains("addNote"));
+
+    host.answer(host.indexOf(kLoad), Result<Json>::ok(R"({"notes":["from file"]})"));
+    store.addNote("after load");
+    EXPECT_EQ(store.notes(), (Json{"from file", "after load"}));
+    ASSERT_EQ(host.callsOf(kSave).size(), 1u);
+}
+
+TEST_F(FileBackedStoreTest, EveryChangeSendsTheWholeContentAtOnceWithoutWaiting) {
+    loadWith(Result<Json>::ok(R"({"notes":["a"],"tags":{"k":"v"}})"));
+    QSignalSpy changed(&store, &FileBackedStore::changed);
+    store.addNote("b");
+    store.addNote("c");
+    EXPECT_EQ(changed.count(), 2);
+    // Two saves out before any answer, in the order of the changes, each complete.
+    const auto saves = host.callsOf(kSave);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(savedContent(saves[0]), (Json{{"notes", {"a", "b"}}, {"tags", {{"k", "v"}}}}));
+    EXPECT_EQ(savedContent(saves[1]), (Json{{"notes", {"a", "b", "c"}}, {"tags", {{"k", "v"}}}}));
+    EXPECT_EQ(saves[1].args.at("data"), R"({"notes":["a","b","c"],"tags":{"k":"v"}})") << "compact text";
+    EXPECT_TRUE(host.callsOf(kKeep).empty()) << "a good file is never set aside";
+}
+
+TEST_F(FileBackedStoreTest, FailedSaveIsLoggedAndTheStoreKeepsItsContent) {
+    loadWith(Result<Json>::ok(R"({})"));
+    host.reply(kSave, Result<Json>::fail("write: No space left on device (os error 28)"));
+    LogCapture log;
+    store.addNote("kept");
+    FakeHostCommands::settle();
+    EXPECT_EQ(store.notes(), (Json{"kept"}));
+    EXPECT_TRUE(log.contains("No space left on device"));
+    EXPECT_TRUE(log.contains("notes.json"));
+}
+
+TEST_F(FileBackedStoreTest, AFailedLoadIsNoticedWithItsReasonAndALaterGoodLoadWithdrawsIt) {
+    {
+        LogCapture quiet;
+        loadWith(Result<Json>::fail("read: Permission denied (os error 13)"));
+    }
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0], (StoreNotice{StoreNotice::Kind::LoadFailed,
+                                                 QStringLiteral("notes.json"),
+                                                 {},
+                                                 QStringLiteral("read: Permission denied (os error 13)")}));
+
+    loadWith(Result<Json>::ok(R"({"notes":["kept"]})"));
+    EXPECT_EQ(store.notes(), Json({"kept"}));
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+// After a failed load the damaged file must survive: it is set aside before anything is saved over it.
+class AfterFailedLoad : public FileBackedStoreTest {
+protected:
+    void SetUp() override {
+        LogCapture quiet;
+        loadWith(Result<Json>::ok("{\"notes\": [\"trunc"));
+    }
+};
+
+TEST_F(AfterFailedLoad, FileIsSetAsideBeforeTheFirstSaveAndThenSavesGoOn) {
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::LoadFailed);
+    store.addNote("one");
+    store.addNote("two");  // while the host is still setting the file aside
+    EXPECT_EQ(store.notes(), (Json{"one", "two"}));
+    ASSERT_EQ(host.callsOf(kKeep).size(), 1u);
+    EXPECT_EQ(host.callsOf(kKeep)[0].args, (Json{{"file", "notes.json"}}));
+    EXPECT_TRUE(host.callsOf(kSave).empty()) << "nothing is saved before the file is safe";
+
+    host.answer(host.indexOf(kKeep), Result<Json>::ok("notes.unreadable-20261216-101500.json"));
+    // One save with the latest content, then saves as usual.
+    ASSERT_EQ(host.callsOf(kSave).size(), 1u);
+    EXPECT_EQ(savedContent(host.callsOf(kSave)[0]).at("notes"), (Json{"one", "two"}));
+    store.addNote("three");
+    ASSERT_EQ(host.callsOf(kSave).size(), 2u);
+    EXPECT_EQ(host.callsOf(kKeep).size(), 1u);
+    EXPECT_LT(host.indexOf(kKeep), host.indexOf(kSave));
+
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(
+        notices.notices()[0],
+        (StoreNotice{
+            StoreNotice::Kind::KeptUnreadable, "notes.json", "notes.unreadable-20261216-101500.json", {}}));
+}
+
+TEST_F(AfterFailedLoad, NoFileToSetAsideKeepsTheLoadNoticeUntilASaveGoesThrough) {
+    host.reply(kKeep, Result<Json>::ok(nullptr));
+    store.addNote("one");
+    FakeHostCommands::settle();
+    ASSERT_EQ(host.callsOf(kSave).size(), 1u);
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::LoadFailed) << "nothing was set aside to name";
+
+    host.answer(host.indexOf(kSave), Result<Json>::ok(nullptr));
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(AfterFailedLoad, WhenTheFileCannotBeSetAsideNothingIsEverSaved) {
+    host.reply(kKeep, Result<Json>::fail("rename: Permission denied (os error 13)"));
+    LogCapture log;
+    store.addNote("one");
+    FakeHostCommands::settle();
+    store.addNote("two");
+    FakeHostCommands::settle();
+
+    EXPECT_TRUE(host.callsOf(kSave).empty());
+    EXPECT_EQ(host.callsOf(kKeep).size(), 1u);
+    EXPECT_TRUE(store.savesBlocked());
+    EXPECT_EQ(store.notes(), (Json{"one", "two"})) << "work goes on in memory";
+    EXPECT_TRUE(log.contains("Permission denied"));
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::CouldNotKeep);
+    EXPECT_EQ(notices.notices()[0].fileName, QStringLiteral("notes.json"));
+    EXPECT_EQ(notices.notices()[0].error, QStringLiteral("rename: Permission denied (os error 13)"));
+}
+
+}  // namespace
+
+TEST_F(FileBackedStoreTest, AChangeMadeWhileAnAwaitedSaveIsWrittenOutReachesTheHostAfterIt) {
+    loadWith(Result<Json>::ok(R"({})"));
+    host.reply(kSave, Result<Json>::ok(nullptr));
+    store.addNote("a");
+    std::promise<void> release;
+    std::optional<Result<Json>> answer;
+    ASSERT_TRUE(
+        store.saveAwaitedAfter(release.get_future().share(), [&](const Result<Json>& a) { answer = a; }));
+    EXPECT_TRUE(store.isAwaitingSave());
+    EXPECT_FALSE(store.saveAwaitedAfter({}, [](const Result<Json>&) {})) << "one awaited save at a time";
+
+    store.addNote("b");
+    EXPECT_EQ(host.callsOf(kSave).size(), 1u) << "sent now, it would be overwritten by the older content";
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+    const auto saves = host.callsOf(kSave);
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_EQ(savedContent(saves[1]).at("notes"), Json({"a"}));
+    EXPECT_EQ(savedContent(saves[2]).at("notes"), Json({"a", "b"}));
+    EXPECT_TRUE(answer->isOk());
+    EXPECT_FALSE(store.isAwaitingSave());
+}
+
+// The host refuses to save more than 10,485,760 bytes; a file that big was not written by us and cannot be
+// written back, which the operator hears when it loads.
+TEST_F(FileBackedStoreTest, AFileHoldingMoreThanASaveTakesIsNoticedWhenItLoadsAndStaysReadable) {
+    constexpr std::size_t kSaveLimit = 10'485'760;
+    const std::string prefix = R"({"notes":[")";
+    const std::string suffix = R"("],"tags":{}})";  // the file as the store writes it back
+    const struct {
+        const char* name;
+        std::string file;
+        bool noticed;
+    } cases[] = {
+        {"one byte over", prefix + std::string(kSaveLimit - prefix.size() - suffix.size() + 1, 'x') + suffix,
+         true},
+        {"exactly the limit", prefix + std::string(kSaveLimit - prefix.size() - suffix.size(), 'x') + suffix,
+         false},
+        // Laid out for reading: the file is over, the content as saved is not.
+        {"spaces over",
+         "{" + std::string(200, ' ') + prefix.substr(1) + std::string(kSaveLimit - 150, 'x') + suffix, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHostCommands host;
+        StoreNotices notices;
+        NotesStore store(host, &notices);
+        LogCapture log;
+        host.reply(kLoad, Result<Json>::ok(c.file));
+        store.loadFromDisk();
+        FakeHostCommands::settle();
+        ASSERT_FALSE(store.loadFailed());
+        EXPECT_EQ(store.notes().size(), 1u) << "the records can be read all the same";
+        if (!c.noticed) {
+            EXPECT_TRUE(notices.notices().empty());
+            continue;
+        }
+        ASSERT_EQ(notices.notices().size(), 1u);
+        EXPECT_EQ(notices.notices()[0],
+                  (StoreNotice{StoreNotice::Kind::TooLargeToSave, QStringLiteral("notes.json"), {}, {}}));
+        // Once a save goes through, the file is small enough again.
+        host.reply(kSave, Result<Json>::ok(nullptr));
+        store.addNote("y");
+        FakeHostCommands::settle();
+        EXPECT_TRUE(notices.notices().empty());
+    }
+}
+
+TEST_F(FileBackedStoreTest, FailedSaveShowsANoticeKeepsTheDataAndTheNextGoodSaveWithdrawsIt) {
+    loadWith(Result<Json>::ok(R"({"notes":[]})"));
+    LogCapture log;
+    host.reply(kSave, Result<Json>::fail("Notes data too large"));
+    store.addNote("a");
+    FakeHostCommands::settle();
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0],
+              (StoreNotice{
+                  StoreNotice::Kind::SaveFailed, QStringLiteral("notes.json"), {}, "Notes data too large"}));
+    EXPECT_EQ(store.notes(), Json({"a"})) << "the change stays in memory";
+
+    // A second failure replaces the notice instead of piling up banners.
+    host.reply(kSave, Result<Json>::fail("write: No space left on device (os error 28)"));
+    store.addNote("b");
+    FakeHostCommands::settle();
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_EQ(notices.notices()[0].error, QStringLiteral("write: No space left on device (os error 28)"));
+
+    // The next change sends everything again; once it is saved the notice goes.
+    host.reply(kSave, Result<Json>::ok(nullptr));
+    store.addNote("c");
+    FakeHostCommands::settle();
+    EXPECT_EQ(savedContent(host.callsOf(kSave).back()).at("notes"), Json({"a", "b", "c"}));
+    EXPECT_TRUE(notices.notices().empty());
+}

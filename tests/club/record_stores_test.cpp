@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QStringList>
+#include <string>
+#include <type_traits>
+
+#include "src/base/Json.h"
+#include "tests/support/FakeHostCommands.h"
+#include "tests/support/LogCapture.h"
+#include "ui/club/DatabaseStore.h"
+#include "ui/club/HistoryStore.h"
+#include "ui/club/StaffStore.h"
+
+namespace {
+
+// The record operations are written against replaceContent(); the tests reach it the same way.
+template <typename Store>
+class EditableStore final : public Store {
+public:
+    using Store::replaceContent;
+    using Store::Store;
+};
+
+std::string fixtureText(const char* name) {
+    QFile file(QStringLiteral(BLINDCLOCK_FIXTURES_DIR "/records/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing fixture " << name;
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+// Loads `store` with the host answering its load command with `answer`.
+template <typename Store>
+void loadWith(FakeHostCommands& host, Store& store, const Result<Json>& answer) {
+    host.reply(store.files().loadCommand, answer);
+    store.loadFromDisk();
+    FakeHostCommands::settle();
+}
+
+Json savedContent(const FakeHostCommands& host, const QString& saveCommand) {
+    const auto saves = host.callsOf(saveCommand);
+    if (saves.empty()) {
+        ADD_FAILURE() << "nothing was saved";
+        return Json();
+    }
+    return Json::parse(saves.back().args.at("data").get<std::string>());
+}
+
+TEST(RecordStores, LoadTheirFilesThroughTheirOwnCommands) {
+    FakeHostCommands host;
+
+    HistoryStore history(host);
+    QSignalSpy historyChanged(&history, &FileBackedStore::changed);
+    EXPECT_FALSE(history.isLoaded());
+    loadWith(host, history, Result<Json>::ok(Json(fixtureText("game-history.json"))));
+    EXPECT_TRUE(history.isLoaded());
+    EXPECT_EQ(historyChanged.count(), 1);
+    ASSERT_EQ(history.state().sessions.size(), 1u);
+    EXPECT_EQ(history.state().sessions[0].players[1].player.name, QStringLiteral("Ольга"));
+
+    DatabaseStore database(host);
+    loadWith(host, database, Result<Json>::ok(Json(fixtureText("player-database.json"))));
+    EXPECT_EQ(database.state().dbPlayers.size(), 2u);
+    EXPECT_EQ(database.state().gameHistory.playerIds(), QStringList({"zeta", "gone-player", "alpha"}));
+
+    StaffStore staff(host);
+    loadWith(host, staff, Result<Json>::ok(Json(fixtureText("staff-database.json"))));
+    ASSERT_EQ(staff.state().staff.size(), 2u);
+    EXPECT_EQ(staff.state().staff[0].role, StaffRole::Admin);
+    EXPECT_TRUE(staff.state().shifts[1].isOpen());
+
+    // Each store asked its own command, with no arguments, and saved nothing on loading.
+    QStringList asked;
+    for (const auto& call : host.calls()) {
+        asked.append(call.name);
+        EXPECT_EQ(call.args, Json::object());
+    }
+    EXPECT_EQ(asked, QStringList({"load_game_history", "load_player_database", "load_staff_database"}));
+}
+
+TEST(RecordStores, MissingMembersLoadAsEmpty) {
+    FakeHostCommands host;
+    EditableStore<DatabaseStore> database(host);
+    loadWith(host, database, Result<Json>::ok(Json(R"({"dbPlayers":[{"id":"a","name":"Иван"}]})")));
+    ASSERT_FALSE(database.loadFailed());
+    EXPECT_EQ(database.state().dbPlayers.size(), 1u);
+    EXPECT_TRUE(database.state().gameHistory.isEmpty());
+
+    // The next save writes the map, empty, beside the players.
+    ASSERT_TRUE(database.replaceContent(database.state(), "test"));
+    EXPECT_EQ(savedContent(host, "save_player_database"),
+              Json::parse(R"({"dbPlayers":[{"id":"a","name":"Иван","nickname":"","phone":"","notes":"",)"
+                          R"("createdAt":0,"ratingAdjustment":0}],"gameHistory":{}})"));
+
+    HistoryStore history(host);
+    loadWith(host, history, Result<Json>::ok(Json("{}")));
+    EXPECT_FALSE(history.loadFailed());
+    EXPECT_TRUE(history.state().sessions.empty());
+
+    StaffStore staff(host);
+    loadWith(host, staff, Result<Json>::ok(Json(R"({"staff":null})")));
+    EXPECT_FALSE(staff.loadFailed());
+    EXPECT_TRUE(staff.state().staff.empty());
+    EXPECT_TRUE(staff.state().shifts.empty());
+}
+
+// A load that fails leaves the store loaded but empty, and logs the store's prefix with the reason.
+template <typename Store>
+void expectFailedLoadsKeepTheStoreEmpty(const char* prefix, const char* wrongShape, const char* shapeError) {
+    const struct {
+        const char* what;
+        Result<Json> answer;
+        QString logged;  // the whole line; empty: only the prefix is checked
+    } cases[] = {
+        {"host error", Result<Json>::fail("Permission denied (os error 13)"),
+         QString::fromUtf8(prefix) + " Permission denied (os error 13)"},
+        {"not JSON", Result<Json>::ok(Json("{\"sessions\": [")), QString()},
+        {"not an object", Result<Json>::ok(Json("[1,2]")), QString()},
+        // Parsed, but a list is something else: writing an empty list over it would lose it.
+        {"wrong shape", Result<Json>::ok(Json(wrongShape)), QString::fromUtf8(prefix) + " " + shapeError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHostCommands host;
+        Store store(host);
+        QSignalSpy changed(&store, &FileBackedStore::changed);
+        LogCapture log;
+        loadWith(host, store, c.answer);
+
+        EXPECT_TRUE(store.isLoaded());
+        EXPECT_TRUE(store.loadFailed());
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(store.state(), typename std::decay_t<decltype(store.state())>{});
+        ASSERT_FALSE(log.messages().isEmpty());
+        const QString line = log.messages().first();
+        EXPECT_TRUE(line.startsWith(QString::fromUtf8(prefix) + " ")) << line.toStdString();
+        if (!c.logged.isEmpty()) {
+            EXPECT_EQ(line, c.logged);
+        }
+    }
+}
+
+TEST(RecordStores, FailedLoadKeepsTheEmptyStoreAndLogsItsPrefix) {
+    {
+        SCOPED_TRACE("history");
+        expectFailedLoadsKeepTheStoreEmpty<HistoryStore>(
+            "Failed to load game history:", R"({"sessions":"none"})", R"("sessions" is not a list)");
+    }
+    {
+        SCOPED_TRACE("database");
+        expectFailedLoadsKeepTheStoreEmpty<DatabaseStore>(
+            "Failed to load player database:", R"({"dbPlayers":[],"gameHistory":[]})",
+            R"("gameHistory" is not an object)");
+    }
+    {
+        SCOPED_TRACE("staff");
+        expectFailedLoadsKeepTheStoreEmpty<StaffStore>(
+            "Failed to load staff database:", R"({"staff":[],"shifts":{"a":1}})",
+            R"("shifts" is not a list)");
+    }
+}
+
+TEST(RecordStores, EveryChangeSavesTheWholeContentCompactly) {
+    FakeHostCommands host;
+    EditableStore<StaffStore> staff(host);
+
+    // Before the load has ended nothing may change: a save then would replace the whole file.
+    StaffState oneMember;
+    StaffMember member;
+    member.id = "st-9";
+    member.name = "Оля";
+    member.role = StaffRole::Admin;
+    member.paymentType = PaymentType::Daily;
+    member.rate = 1000;
+    member.createdAt = 5;
+    oneMember.staff.push_back(member);
+    EXPECT_FALSE(staff.replaceContent(oneMember, "addStaff"));
+    EXPECT_TRUE(staff.state().staff.empty());
+
+    loadWith(host, staff, Result<Json>::ok(Json(R"({"staff":[],"shifts":[]})")));
+    QSignalSpy changed(&staff, &FileBackedStore::changed);
+    ASSERT_TRUE(staff.replaceContent(oneMember, "addStaff"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(staff.state(), oneMember);
+    const auto saves = host.callsOf("save_staff_database");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(
+        saves[0].args.at("data").get<std::string>(),
+        R"({"staff":[{"id":"st-9","name":"Оля","role":"admin","phone":"","paymentType":"daily","rate":1000,)"
+        R"("notes":"","createdAt":5}],"shifts":[]})");
+}
+
+TEST(RecordStores, SavesKeepTheLoadedOrderAndUnknownMembers) {
+    FakeHostCommands host;
+    EditableStore<DatabaseStore> database(host);
+    loadWith(host, database, Result<Json>::ok(Json(fixtureText("player-database.json"))));
+
+    DatabaseState next = database.state();
+    GameRecord record;
+    record.tournamentName = "Вторник";
+    record.id = "g-9";
+    next.gameHistory.append("beta", record);
+    next.gameHistory.append("zeta", record);
+    ASSERT_TRUE(database.replaceContent(next, "addGameRecord"));
+
+    const Json saved = savedContent(host, "save_player_database");
+    QStringList ids;
+    for (auto it = saved.at("gameHistory").begin(); it != saved.at("gameHistory").end(); ++it) {
+        ids.append(QString::fromStdString(it.key()));
+    }
+    EXPECT_EQ(ids, QStringList({"zeta", "gone-player", "alpha", "beta"}));
+    EXPECT_EQ(saved.at("gameHistory").at("zeta").size(), 3u);
+    EXPECT_EQ(saved.at("dbPlayers").at(0).at("vip"), true);
+    EXPECT_EQ(saved.at("gameHistory").at("zeta").at(0).at("bounties"), 2);
+
+    EditableStore<HistoryStore> editableHistory(host);
+    loadWith(host, editableHistory, Result<Json>::ok(Json(fixtureText("game-history.json"))));
+    ASSERT_TRUE(editableHistory.replaceContent(editableHistory.state(), "updateNotes"));
+    EXPECT_EQ(toJsonText(savedContent(host, "save_game_history")),
+              toJsonText(Json::parse(fixtureText("game-history.json"))));
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include "ui/club/FileBackedStore.h"
+
+#include <QDebug>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "src/host/DataFilesService.h"
+#include "src/host/HostCommands.h"
+#include "src/host/StoreNotices.h"
+
+namespace {
+const QString kKeepCommand = QStringLiteral("keep_unreadable_file");
+}
+
+FileBackedStore::FileBackedStore(HostCommands& host, FileBackedStoreFiles files, StoreNotices* notices,
+                                 QObject* parent)
+    : QObject(parent), m_host(host), m_files(std::move(files)), m_notices(notices) {}
+
+FileBackedStore::~FileBackedStore() = default;
+
+void FileBackedStore::loadFromDisk() {
+    if (m_loading) {
+        return;
+    }
+    m_loading = true;
+    QPointer<FileBackedStore> self(this);
+    m_host.invoke(m_files.loadCommand, Json::object(), [self](const Result<Json>& answer) {
+        if (!self) {
+            return;
+        }
+        self->m_loading = false;
+        if (answer.isOk()) {
+            self->finishLoad(answer.value());
+        } else {
+            self->failLoad(answer.error());
+        }
+    });
+}
+
+void FileBackedStore::finishLoad(const Json& answer) {
+    Json content;
+    std::size_t textBytes = 0;
+    if (answer.is_string()) {
+        textBytes = answer.get_ref<const std::string&>().size();
+        Result<Json> parsed = readJsonText(answer.get_ref<const std::string&>());
+        if (!parsed) {
+            failLoad(parsed.error());
+            return;
+        }
+        content = std::move(parsed).value();
+    } else {
+        content = answer;  // a host may hand over the parsed object directly
+    }
+    if (!content.is_object()) {
+        failLoad(QStringLiteral("the file does not hold a JSON object"));
+        return;
+    }
+    try {
+        applyLoadedJson(content);
+    } catch (const std::exception& e) {
+        failLoad(QString::fromUtf8(e.what()));
+        return;
+    }
+    m_loaded = true;
+    m_loadFailed = false;
+    if (m_keep == KeepStep::Needed) {
+        m_keep = KeepStep::NotNeeded;  // a later load succeeded: the file is good again
+    }
+    withdrawNotice(StoreNotice::Kind::LoadFailed);
+    // Said now, before the operator works on records that could not be kept.
+    if (exceedsSaveLimit(textBytes)) {
+        qWarning().noquote() << QStringLiteral(
+                                    "%1 holds more than is saved (%2 bytes): changes will not be saved")
+                                    .arg(m_files.fileName)
+                                    .arg(DataFilesService::kRecordLimitBytes);
+        addNotice({StoreNotice::Kind::TooLargeToSave, m_files.fileName, {}, {}});
+    } else {
+        withdrawNotice(StoreNotice::Kind::TooLargeToSave);
+    }
+    Q_EMIT changed();
+    Q_EMIT loadEnded();
+}
+
+bool FileBackedStore::exceedsSaveLimit(std::size_t textBytes) const {
+    const auto limit = static_cast<std::size_t>(DataFilesService::kRecordLimitBytes);
+    // Only a file over the limit is measured again, as a save would write it (a file laid out for reading
+    // saves smaller); writing out the content of every file would hold up the start.
+    return textBytes > limit && toJsonText(contentJson()).size() > limit;
+}
+
+void FileBackedStore::failLoad(const QString& error) {
+    qWarning().noquote() << m_files.failurePrefix + QLatin1Char(' ') + error;
+    // The operator would otherwise find an empty list and think the records gone.
+    addNotice({StoreNotice::Kind::LoadFailed, m_files.fileName, {}, error});
+    m_loaded = true;
+    m_loadFailed = true;
+    // Whatever is in the file must survive: it is set aside before the first save.
+    if (m_keep == KeepStep::NotNeeded) {
+        m_keep = KeepStep::Needed;
+    }
+    Q_EMIT loadEnded();
+}
+
+bool FileBackedStore::checkCanChange(const char* operation) const {
+    if (canChange()) {
+        return true;
+    }
+    qWarning().noquote() << QStringLiteral("%1 refused: %2 has not been loaded yet")
+                                .arg(QString::fromLatin1(operation), m_files.fileName);
+    return false;
+}
+
+void FileBackedStore::commitChange() {
+    Q_EMIT changed();
+    saveContent(contentJson());
+}
+
+void FileBackedStore::saveContent(Json content) {
+    std::string text = toJsonText(std::move(content));
+    if (m_producingText) {
+        // Sent now, it would reach the file before the awaited save and be overwritten by older content.
+        m_saveAfterProduced = std::move(text);
+        return;
+    }
+    dispatchSave(std::move(text), {});
+}
+
+bool FileBackedStore::saveAwaited(std::function<std::string()> produceText, SaveDone done) {
+    if (m_awaitingSave) {
+        return false;
+    }
+    m_awaitingSave = true;
+    m_producingText = true;
+    SaveDone answered = [this, done = std::move(done)](const Result<Json>& answer) {
+        m_awaitingSave = false;
+        done(answer);
+    };
+    auto promise = std::make_shared<QPromise<ProducedText>>();
+    auto* watcher = new QFutureWatcher<ProducedText>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, answered = std::move(answered)]() mutable {
+                ProducedText produced = watcher->future().takeResult();
+                // Taking the result resets the shared future, which would then never read as finished again.
+                m_producing = QFuture<ProducedText>();
+                m_producingText = false;
+                watcher->deleteLater();
+                std::optional<std::string> later = std::exchange(m_saveAfterProduced, std::nullopt);
+                if (produced.error.isEmpty()) {
+                    dispatchSave(std::move(produced.text), std::move(answered));
+                } else {
+                    qWarning().noquote()
+                        << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, produced.error);
+                    answered(Result<Json>::fail(produced.error));
+                }
+                if (later) {
+                    dispatchSave(std::move(*later), {});
+                }
+            });
+    m_producing = promise->future();
+    watcher->setFuture(m_producing);
+    promise->start();
+    // The task owns its input; should the store go first, the watcher goes with it and nothing is sent.
+    QThreadPool::globalInstance()->start([promise, produceText = std::move(produceText)] {
+        ProducedText produced;
+        try {
+            produced.text = produceText();
+        } catch (const std::exception& e) {
+            produced.error = QString::fromUtf8(e.what());
+        }
+        promise->addResult(std::move(produced));
+        promise->finish();
+    });
+    return true;
+}
+
+void FileBackedStore::waitForProducedText() {
+    m_producing.waitForFinished();
+}
+
+void FileBackedStore::dispatchSave(std::string text, SaveDone done) {
+    switch (m_keep) {
+        case KeepStep::NotNeeded:
+        case KeepStep::Done:
+            sendSave(std::move(text), std::move(done));
+            return;
+        case KeepStep::Needed:
+            m_saveAfterKeep = std::move(text);
+            m_saveAfterKeepDone = std::move(done);
+            keepUnreadableFile();
+            return;
+        case KeepStep::InProgress:
+            // Only the latest content matters: each save carries everything.
+            m_saveAfterKeep = std::move(text);
+            if (done) {
+                m_saveAfterKeepDone = std::move(done);
+            }
+            return;
+        case KeepStep::Failed: {
+            const QString reason =
+                QStringLiteral("%1 could not be set aside, so it is not overwritten").arg(m_files.fileName);
+            qWarning().noquote() << QStringLiteral("Not saved: ") + reason;
+            if (done) {
+                done(Result<Json>::fail(reason));
+            }
+            return;
+        }
+    }
+}
+
+void FileBackedStore::keepUnreadableFile() {
+    m_keep = KeepStep::InProgress;
+    QPointer<FileBackedStore> self(this);
+    const Json args = {{"file", m_files.fileName.toStdString()}};
+    m_host.invoke(kKeepCommand, args, [self](const Result<Json>& answer) {
+        if (!self) {
+            return;
+        }
+        std::optional<std::string> pending = std::exchange(self->m_saveAfterKeep, std::nullopt);
+        SaveDone pendingDone = std::exchange(self->m_saveAfterKeepDone, nullptr);
+        if (!answer.isOk()) {
+            self->m_keep = KeepStep::Failed;
+            qWarning().noquote() << QStringLiteral(
+                                        "Could not set aside unreadable %1: %2; changes are not saved")
+                                        .arg(self->m_files.fileName, answer.error());
+            // One notice per file: this one says all the load failure did, and more.
+            self->withdrawNotice(StoreNotice::Kind::LoadFailed);
+            self->addNotice({StoreNotice::Kind::CouldNotKeep, self->m_files.fileName, {}, answer.error()});
+            if (pendingDone) {
+                pendingDone(Result<Json>::fail(answer.error()));
+            }
+            return;
+        }
+        self->m_keep = KeepStep::Done;
+        // Null: there was no file to set aside, and the load failure's notice stays until a save succeeds.
+        if (answer.value().is_string()) {
+            self->withdrawNotice(StoreNotice::Kind::LoadFailed);
+            self->addNotice({StoreNotice::Kind::KeptUnreadable,
+                             self->m_files.fileName,
+                             answer.value().get<QString>(),
+                             {}});
+        }
+        if (pending) {
+            self->sendSave(std::move(*pending), std::move(pendingDone));
+        }
+    });
+}
+
+void FileBackedStore::sendSave(std::string text, SaveDone done) {
+    QPointer<FileBackedStore> self(this);
+    Json args = Json::object();
+    args["data"] = std::move(text);  // moved, not copied: the text may be a 10 MiB file
+    m_host.invoke(m_files.saveCommand, std::move(args),
+                  [self, done = std::move(done)](const Result<Json>& answer) {
+                      if (!self) {
+                          return;
+                      }
+                      self->reportSave(answer);
+                      if (done) {
+                          done(answer);
+                      }
+                  });
+}
+
+void FileBackedStore::reportSave(const Result<Json>& answer) {
+    // Saves carry the whole content and are answered in order: the latest answer tells whether the file now
+    // holds what the operator did.
+    if (answer.isOk()) {
+        // The file now holds what the operator did: neither an older failure nor the failed load still
+        // matters.
+        withdrawNotice(StoreNotice::Kind::SaveFailed);
+        withdrawNotice(StoreNotice::Kind::LoadFailed);
+        withdrawNotice(StoreNotice::Kind::TooLargeToSave);
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, answer.error());
+    addNotice({StoreNotice::Kind::SaveFailed, m_files.fileName, {}, answer.error()});
+}
+
+void FileBackedStore::addNotice(const StoreNotice& notice) {
+    if (m_notices) {
+        m_notices->add(notice);
+    }
+}
+
+void FileBackedStore::withdrawNotice(StoreNotice::Kind kind) {
+    if (m_notices) {
+        m_notices->withdraw(kind, m_files.fileName);
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "src/base/Json.h"
+#include "ui/club/FileBackedStore.h"
+#include "ui/club/records/Session.h"
+
+class Clock;
+class HostCommands;
+class StoreNotices;
+
+// The content of "game-history.json".
+struct HistoryState {
+    std::vector<Session> sessions;  // newest first
+    Json extra = Json::object();    // other members of the file, written back after `sessions`
+
+    bool operator==(const HistoryState&) const = default;
+};
+
+// The club's book of finished tournaments, kept whole in one file by the host. Every change is saved whole;
+// before the load has ended changes are refused (see FileBackedStore): each operation returns false then, so
+// the caller can tell the operator instead of losing the change.
+class HistoryStore : public FileBackedStore {
+    Q_OBJECT
+public:
+    // `clock` stamps settlements; it must outlive the store. Without one, the system clock.
+    HistoryStore(HostCommands& host, const Clock& clock, StoreNotices* notices = nullptr,
+                 QObject* parent = nullptr);
+    explicit HistoryStore(HostCommands& host, StoreNotices* notices = nullptr, QObject* parent = nullptr);
+    ~HistoryStore() override;
+
+    const HistoryState& state() const { return m_state; }
+    // nullptr when no session has that id.
+    const Session* findSession(const QString& id) const;
+
+    // Puts a finished game at the front of the list.
+    bool addSession(Session session);
+    // Puts a finished game at the front of the list once the file holds it: the content with the game is
+    // written first (its text made off this thread), and the list changes only when the host says it is
+    // saved; `done` hears the host's answer either way. While the answer is awaited every other change is
+    // refused, since it would be written without the game. False (and `done` is not called) when the store
+    // may not change now.
+    bool addSessionSaved(Session session, SaveDone done);
+    bool deleteSession(const QString& sessionId);
+    // Marks how that player of that session settled (None: not settled) and recomputes what the session
+    // still has outstanding.
+    bool setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method);
+    bool updateNotes(const QString& sessionId, const QString& notes);
+    // An id that matches nothing leaves the list as it was; it is saved all the same, which also retries a
+    // save that failed before.
+
+    // Reads the file's object; a missing or null `sessions` is an empty list. Throws std::runtime_error when
+    // `sessions` is something else: such a file is not ours to overwrite, so the load must count as failed.
+    static HistoryState stateFromJson(const Json& content);
+    static Json stateToJson(const HistoryState& state);
+
+protected:
+    // The one way the record operations change the store: puts `next` in place, notifies and saves the whole
+    // content. Refused (false, nothing changes) before the load has ended.
+    bool replaceContent(HistoryState next, const char* operation);
+
+    void applyLoadedJson(const Json& content) override;
+    Json contentJson() const override;
+
+private:
+    const Clock& m_clock;
+    HistoryState m_state;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+
+#include "ui/club/records/Staff.h"
+
+// The role table every staff view reads: order, text key and colour.
+
+inline constexpr std::array<StaffRole, 3> kStaffRolesInOrder{StaffRole::Manager, StaffRole::Admin,
+                                                             StaffRole::Dealer};
+
+// "staff.manager", "staff.admin", "staff.dealer".
+QString staffRoleTextKey(StaffRole role);
+// Amber, purple, blue.
+QColor staffRoleColor(StaffRole role);
+// The style sheet's tone for the role's badges and headings ("amber", "purple", "blue").
+QString staffRoleTone(StaffRole role);

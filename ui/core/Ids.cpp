@@ -1,7 +1,0 @@
-#include "ui/core/Ids.h"
-
-#include <QUuid>
-
-QString newId() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}

@@ -1,9 +1,0 @@
-// The entry point of the workbook module (see XlsxWriter.h). Built into the module only; in the static
-// libraries nothing refers to it.
-#include <QtGlobal>
-
-#include "ui/records/XlsxWriter.h"
-
-extern "C" Q_DECL_EXPORT XlsxRenderer blindclock_workbook_renderer() {
-    return &renderXlsx;
-}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/club/StaffStatistics.h"
+#include "ui/club/records/Staff.h"
+
+// The texts staff views build from figures. Staff money is always in hryvnias, whatever the tournament's
+// currency.
+
+// "1 875₴" with the user's own digit grouping.
+QString staffMoneyText(double amount);
+// "150₴/час" or "1000₴/день": the rate as a plain number, no grouping.
+QString staffRateText(double rate, PaymentType type);
+// "150₴/ч · 4 смен · 12.5ч · 1 875₴": the terms and figures under a member's name in the list; the pay only
+// when above 0.
+QString staffRowDetails(const StaffMember& member, const StaffStats& stats);
