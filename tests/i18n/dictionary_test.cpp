@@ -4,13 +4,10 @@
 
 #include <ostream>
 
+#include "tests/support/QStringPrinter.h"
 #include "ui/i18n/Dictionary.h"
 
 using namespace Qt::StringLiterals;
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

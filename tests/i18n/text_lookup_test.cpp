@@ -2,13 +2,10 @@
 
 #include <ostream>
 
+#include "tests/support/QStringPrinter.h"
 #include "ui/i18n/TextLookup.h"
 
 using namespace Qt::StringLiterals;
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
