@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "ui/game/Knockouts.h"
-#include "ui/game/RosterView.h"
 #include "ui/players/NameMatch.h"
 #include "ui/players/NewPlayerNames.h"
 #include "ui/players/PlayerSuggestions.h"
+#include "ui/players/RosterView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ui/club/SessionFigures.h"
 #include "ui/club/StaffStatistics.h"
 #include "ui/finish/SessionBuilding.h"
-#include "ui/game/RosterView.h"
+#include "ui/players/RosterView.h"
 #include "ui/workbook/SessionWorkbookFigures.h"
 
 namespace {

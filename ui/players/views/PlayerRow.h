@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QList>
 
-#include "ui/game/RosterView.h"
+#include "ui/players/RosterView.h"
 
 class Button;
 class QHBoxLayout;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/game/RosterView.h"
+#include "ui/players/RosterView.h"
 #include "ui/players/views/FloatingPopup.h"
 
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/game/RosterView.h"
+#include "ui/players/RosterView.h"
 #include "ui/players/views/PlayerRow.h"
 
 class QLabel;

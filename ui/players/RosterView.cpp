@@ -1,4 +1,4 @@
-#include "ui/game/RosterView.h"
+#include "ui/players/RosterView.h"
 
 #include <algorithm>
 #include <numeric>
