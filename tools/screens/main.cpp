@@ -1,6 +1,7 @@
 // The screenshot tour: renders every registered scene, in Russian and English, at 1280×800 and 1920×1080,
-// to OUTDIR/<scene>-<lang>-<width>x<height>.png, with seeded data and a still clock. Projector scenes picture
-// the projector window at 1280×720, 1920×1080 and 3840×2160, once (its texts do not follow the language).
+// to OUTDIR/<scene>-<lang>-<width>x<height>.png, with seeded data, a still clock and still animations.
+// Projector scenes picture the projector window at 1280×720, 1920×1080 and 3840×2160, once (its texts do not
+// follow the language).
 //
 //   screens OUTDIR [--only SUBSTRING]
 
@@ -17,6 +18,7 @@
 #include "src/app/windows/ProjectorWindow.h"
 #include "src/app/windows/Screens.h"
 #include "tools/screens/Scenes.h"
+#include "ui/core/AnimationClock.h"
 #include "ui/core/views/Theme.h"
 #include "ui/game/SettingsStore.h"
 #include "ui/game/TimerStore.h"
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // Pulses and fades stand still too, so two renders of a scene match pixel for pixel.
+    AnimationClock::holdAt(0);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: screens OUTDIR [--only SUBSTRING]\n");

@@ -1,10 +1,10 @@
 #include "ui/clock/views/StatusPill.h"
 
-#include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
+#include "ui/core/AnimationClock.h"
 #include "ui/core/Palette.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
@@ -35,7 +35,7 @@ void StatusPill::setRunning(bool running) {
     }
     m_running = running;
     if (running) {
-        m_pulseStartMs = QDateTime::currentMSecsSinceEpoch();
+        m_pulseStartMs = AnimationClock::nowMs();
         m_pulse.start();
     } else {
         m_pulse.stop();
@@ -60,7 +60,7 @@ void StatusPill::paintEvent(QPaintEvent*) {
 
     double dotOpacity = 1.0;
     if (m_running) {
-        const double phase = ((QDateTime::currentMSecsSinceEpoch() - m_pulseStartMs) % 1600) / 1600.0;
+        const double phase = ((AnimationClock::nowMs() - m_pulseStartMs) % 1600) / 1600.0;
         dotOpacity = 0.55 + 0.45 * (0.5 + 0.5 * qCos(2 * M_PI * phase));
     }
     QColor dot = m_running ? Palette::green : Palette::textMuted;

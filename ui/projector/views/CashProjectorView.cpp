@@ -15,7 +15,7 @@ constexpr int kPulseFrameMs = 50;
 CashProjectorView::CashProjectorView(ProjectorBackdrop& backdrop, QWidget* parent)
     : QWidget(parent), m_backdrop(backdrop), m_content(cashProjectorContent(ProjectorSnapshot{})) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_clock.start();
+    m_startedMs = AnimationClock::nowMs();
     m_pulse.setInterval(kPulseFrameMs);
     connect(&m_pulse, &QTimer::timeout, this,
             [this] { updateDesignRect(layoutFor(QSizeF(size()) / projectorScale(QSizeF(size()))).banner); });
@@ -69,7 +69,7 @@ void CashProjectorView::updateDesignRect(const QRectF& rect) {
 }
 
 double CashProjectorView::bannerOpacity() const {
-    return countdownPulseOpacity(CountdownTone::Critical, m_clock.elapsed());
+    return countdownPulseOpacity(CountdownTone::Critical, elapsedMs());
 }
 
 void CashProjectorView::paintEvent(QPaintEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/core/AnimationClock.h"
 #include "ui/projector/ProjectorContent.h"
 
 class ProjectorBackdrop;
@@ -36,6 +36,8 @@ private:
 
     ProjectorBackdrop& m_backdrop;
     CashProjectorContent m_content;
-    QElapsedTimer m_clock;
+    // Fades and pulses run on the animation clock, from when the view was made.
+    qint64 elapsedMs() const { return AnimationClock::nowMs() - m_startedMs; }
+    qint64 m_startedMs = 0;
     QTimer m_pulse;
 };

@@ -49,7 +49,7 @@ QColor withAlpha(QColor color, double alpha) {
 ProjectorView::ProjectorView(ProjectorBackdrop& backdrop, QWidget* parent)
     : QWidget(parent), m_backdrop(backdrop), m_content(tournamentProjectorContent(ProjectorSnapshot{})) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_clock.start();
+    m_startedMs = AnimationClock::nowMs();
     m_arcFrom = m_content.stateColor;
     m_digitsFrom = m_content.digitColor;
     m_animation.setInterval(kAnimationMs);
@@ -82,8 +82,8 @@ void ProjectorView::showSnapshot(const ProjectorSnapshot& snapshot) {
     m_content = tournamentProjectorContent(snapshot);
     if (m_content.stateColor != before.stateColor || m_content.digitColor != before.digitColor) {
         m_arcFrom = arcNow;
-        m_digitsFrom = blendColor(m_digitsFrom, before.digitColor, m_clock.elapsed() - m_fadeStartMs);
-        m_fadeStartMs = m_clock.elapsed();
+        m_digitsFrom = blendColor(m_digitsFrom, before.digitColor, elapsedMs() - m_fadeStartMs);
+        m_fadeStartMs = elapsedMs();
     }
     repaintChangedParts(before);
     if ((m_content.pulses || fadeProgress() < 1) && !m_animation.isActive()) {
@@ -92,16 +92,16 @@ void ProjectorView::showSnapshot(const ProjectorSnapshot& snapshot) {
 }
 
 QColor ProjectorView::arcColor() const {
-    return blendColor(m_arcFrom, m_content.stateColor, m_clock.elapsed() - m_fadeStartMs);
+    return blendColor(m_arcFrom, m_content.stateColor, elapsedMs() - m_fadeStartMs);
 }
 
 double ProjectorView::fadeProgress() const {
-    return std::clamp(static_cast<double>(m_clock.elapsed() - m_fadeStartMs) / kCountdownFadeMs, 0.0, 1.0);
+    return std::clamp(static_cast<double>(elapsedMs() - m_fadeStartMs) / kCountdownFadeMs, 0.0, 1.0);
 }
 
 double ProjectorView::pulse() const {
     // The console's pulse wave (0.5 … 1), stretched to 0 … 1.
-    return m_content.pulses ? (countdownPulseOpacity(CountdownTone::Critical, m_clock.elapsed()) - 0.5) * 2
+    return m_content.pulses ? (countdownPulseOpacity(CountdownTone::Critical, elapsedMs()) - 0.5) * 2
                             : 1.0;
 }
 
@@ -292,7 +292,7 @@ void ProjectorView::paintRing(QPainter& painter, const QRectF& rect) const {
     const QColor arc = arcColor();
     paintRingArc(painter, m_content, arc, pulseNow, rect);
 
-    QColor digits = blendColor(m_digitsFrom, m_content.digitColor, m_clock.elapsed() - m_fadeStartMs);
+    QColor digits = blendColor(m_digitsFrom, m_content.digitColor, elapsedMs() - m_fadeStartMs);
     digits = withAlpha(digits, m_content.pulses ? 0.6 + 0.4 * pulseNow : 1.0);
     const QColor glow = withAlpha(arc, 0.9);
     const QString& text = m_content.countdown;

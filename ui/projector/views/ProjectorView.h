@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/core/AnimationClock.h"
 #include "ui/projector/ProjectorContent.h"
 #include "ui/projector/views/CachedLayer.h"
 
@@ -58,7 +58,9 @@ private:
     // The fade of the ring's and the digits' colours after a change of warning state.
     QColor m_arcFrom;
     QColor m_digitsFrom;
-    QElapsedTimer m_clock;
+    // Fades and pulses run on the animation clock, from when the view was made.
+    qint64 elapsedMs() const { return AnimationClock::nowMs() - m_startedMs; }
+    qint64 m_startedMs = 0;
     qint64 m_fadeStartMs = -1'000'000;
     QTimer m_animation;
     // The glowing digits, redrawn only when they change (not with every move of the arc). The title and the

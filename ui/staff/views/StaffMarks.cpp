@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <cmath>
 
 #include "ui/club/StaffRoles.h"
+#include "ui/core/AnimationClock.h"
 #include "ui/core/Palette.h"
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
@@ -11,6 +13,7 @@
 namespace {
 constexpr int kRingWidth = 2;
 constexpr int kDotSide = 10;
+constexpr int kPulseMs = 1600;  // one breath
 }  // namespace
 
 StaffAvatar::StaffAvatar(const QString& name, StaffRole role, int diameter, QWidget* parent)
@@ -52,19 +55,22 @@ void StaffAvatar::paintEvent(QPaintEvent*) {
 PulseDot::PulseDot(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pulseDot"));
     setFixedSize(kDotSide, kDotSide);
-    m_pulse.setStartValue(100);
-    m_pulse.setKeyValueAt(0.5, 35);
-    m_pulse.setEndValue(100);
-    m_pulse.setDuration(1600);
+    // The animation only paces the repaints; the dot's strength is read from the animation clock.
+    m_pulse.setStartValue(0);
+    m_pulse.setEndValue(1);
+    m_pulse.setDuration(kPulseMs);
     m_pulse.setLoopCount(-1);
     connect(&m_pulse, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    m_startedMs = AnimationClock::nowMs();
     m_pulse.start();
 }
 
 void PulseDot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int percent = m_pulse.currentValue().isValid() ? m_pulse.currentValue().toInt() : 100;
+    // Full strength, down to 35 % half-way through the breath, and back.
+    const double phase = static_cast<double>((AnimationClock::nowMs() - m_startedMs) % kPulseMs) / kPulseMs;
+    const int percent = static_cast<int>(35 + 65 * std::abs(2 * phase - 1));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Palette::withAlpha(Palette::green, percent));
     painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -44,6 +44,7 @@ protected:
 
 private:
     QVariantAnimation m_pulse;
+    qint64 m_startedMs = 0;
 };
 
 // The role's text as a small badge in the role's colour.
