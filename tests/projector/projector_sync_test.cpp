@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "src/host/EventBus.h"
 #include "tests/support/FakeClock.h"
 #include "ui/game/PlayersStore.h"
 #include "ui/game/SettingsStore.h"
@@ -14,10 +13,10 @@
 
 namespace {
 
-// What reached the projector's side of the event channel, with when it arrived.
+// What reached the projector's side, with when it arrived.
+template <typename Value>
 struct Received {
-    QString name;
-    Json payload;
+    Value value;
     qint64 atMs;
 };
 
@@ -25,43 +24,34 @@ class ProjectorSyncTest : public ::testing::Test {
 protected:
     ProjectorSyncTest() {
         elapsed.start();
-        for (const char* name : {"timer-sync", "projector-bg"}) {
-            subscriptions.push_back(
-                events.listen(QString::fromLatin1(name), [this, name](const Json& payload) {
-                    received.push_back({QString::fromLatin1(name), payload, elapsed.elapsed()});
-                }));
-        }
-    }
-
-    std::vector<Received> of(const char* name) const {
-        std::vector<Received> found;
-        for (const Received& r : received) {
-            if (r.name == QLatin1String(name)) {
-                found.push_back(r);
-            }
-        }
-        return found;
+        QObject::connect(&sync, &ProjectorSync::snapshotSent, &sync,
+                         [this](const ProjectorSnapshot& snapshot) {
+                             snapshots.push_back({snapshot, elapsed.elapsed()});
+                         });
+        QObject::connect(&sync, &ProjectorSync::backgroundSent, &sync, [this](const QString& dataUrl) {
+            backgrounds.push_back({dataUrl, elapsed.elapsed()});
+        });
     }
 
     // Runs the event loop for `ms` of real time (the sync's timers are real timers).
     static void run(int ms) { QTest::qWait(ms); }
 
     FakeClock clock;
-    EventBus events;
     SettingsStore settings;
     TournamentStore tournament{clock};
     TimerStore timer{clock};
     PlayersStore players{clock};
-    ProjectorSync sync{settings, tournament, timer, players, clock, events};
-    std::vector<EventBus::Subscription> subscriptions;
-    std::vector<Received> received;
+    ProjectorSync sync{settings, tournament, timer, players, clock};
+    std::vector<Received<ProjectorSnapshot>> snapshots;
+    std::vector<Received<QString>> backgrounds;
     QElapsedTimer elapsed;
 };
 
 TEST_F(ProjectorSyncTest, SendsNothingWhileTheProjectorIsClosed) {
     tournament.updateConfig(TournamentConfigPatch{.name = QStringLiteral("Friday")});
     run(350);
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(snapshots.empty());
+    EXPECT_TRUE(backgrounds.empty());
     EXPECT_FALSE(sync.isActive());
 }
 
@@ -69,62 +59,58 @@ TEST_F(ProjectorSyncTest, SendsASnapshotAtOnceThenEveryTenthOfASecondUntilClosed
     players.addPlayer(QStringLiteral("Ann"));
     const qint64 openedAt = elapsed.elapsed();
     settings.setProjectorOpen(true);
-    QCoreApplication::processEvents();  // delivery is queued, never inside send()
-    ASSERT_EQ(of("timer-sync").size(), 1u) << "the first snapshot goes at once";
-    EXPECT_LT(of("timer-sync").front().atMs - openedAt, 50);
+    ASSERT_EQ(snapshots.size(), 1u) << "the first snapshot goes at once";
+    EXPECT_LT(snapshots.front().atMs - openedAt, 50);
 
     // Each step reads the stores as they are then.
     players.addPlayer(QStringLiteral("Bob"));
     run(1050);
-    const auto snapshots = of("timer-sync");
     // About ten a second; a busy machine may deliver a few late, never more than the timer allows.
     EXPECT_GE(snapshots.size(), 7u);
     EXPECT_LE(snapshots.size(), 13u);
-    EXPECT_EQ(ProjectorSnapshot::fromJson(snapshots.front().payload).totalEntries, 1);
-    EXPECT_EQ(ProjectorSnapshot::fromJson(snapshots.back().payload).totalEntries, 2);
+    EXPECT_EQ(snapshots.front().value.totalEntries, 1);
+    EXPECT_EQ(snapshots.back().value.totalEntries, 2);
 
     settings.setProjectorOpen(false);
-    const std::size_t atClose = of("timer-sync").size();
+    const std::size_t atClose = snapshots.size();
     run(350);
-    EXPECT_EQ(of("timer-sync").size(), atClose);
+    EXPECT_EQ(snapshots.size(), atClose);
 }
 
 TEST_F(ProjectorSyncTest, FollowsTheGameModeOnEveryStep) {
     settings.setProjectorOpen(true);
     run(150);
-    EXPECT_FALSE(ProjectorSnapshot::fromJson(of("timer-sync").back().payload).isCash());
+    EXPECT_FALSE(snapshots.back().value.isCash());
     settings.setGameMode(GameMode::Cash);
     run(150);
-    EXPECT_TRUE(ProjectorSnapshot::fromJson(of("timer-sync").back().payload).isCash());
+    EXPECT_TRUE(snapshots.back().value.isCash());
 }
 
 TEST_F(ProjectorSyncTest, BackgroundGoesAtOnceAndAgainHalfASecondLaterEvenWhenEmpty) {
     settings.setProjectorOpen(true);
     run(700);
-    const auto sent = of("projector-bg");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].payload, Json({{"background", ""}}));
-    EXPECT_EQ(sent[1].payload, sent[0].payload);
-    EXPECT_GE(sent[1].atMs - sent[0].atMs, 450);
+    ASSERT_EQ(backgrounds.size(), 2u);
+    EXPECT_TRUE(backgrounds[0].value.isEmpty());
+    EXPECT_EQ(backgrounds[1].value, backgrounds[0].value);
+    EXPECT_GE(backgrounds[1].atMs - backgrounds[0].atMs, 450);
 }
 
 TEST_F(ProjectorSyncTest, TwoChangesWithinHalfASecondSendTheFirstOnceAndTheSecondTwice) {
     settings.setProjectorOpen(true);
     run(700);
-    received.clear();
+    backgrounds.clear();
     settings.setProjectorBackground(QStringLiteral("data:image/png;base64,AAAA"));
     run(100);
     // The tournament's own picture wins over the settings' fallback.
     tournament.updateConfig(
         TournamentConfigPatch{.backgroundImage = QStringLiteral("data:image/png;base64,BBBB")});
     run(800);
-    std::vector<std::string> backgrounds;
-    for (const Received& r : of("projector-bg")) {
-        backgrounds.push_back(r.payload.at("background").get<std::string>());
+    std::vector<std::string> sent;
+    for (const Received<QString>& r : backgrounds) {
+        sent.push_back(r.value.toStdString());
     }
-    EXPECT_EQ(backgrounds,
-              (std::vector<std::string>{"data:image/png;base64,AAAA", "data:image/png;base64,BBBB",
-                                        "data:image/png;base64,BBBB"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"data:image/png;base64,AAAA", "data:image/png;base64,BBBB",
+                                              "data:image/png;base64,BBBB"}));
 }
 
 TEST_F(ProjectorSyncTest, ClosingDropsThePendingBackgroundResend) {
@@ -132,7 +118,7 @@ TEST_F(ProjectorSyncTest, ClosingDropsThePendingBackgroundResend) {
     run(100);
     settings.setProjectorOpen(false);
     run(600);
-    EXPECT_EQ(of("projector-bg").size(), 1u);
+    EXPECT_EQ(backgrounds.size(), 1u);
 }
 
 }  // namespace

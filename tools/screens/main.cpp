@@ -89,7 +89,7 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
         out.filePath(QStringLiteral("%1-%2-%3x%4.png").arg(scene.name, lang).arg(size.width()).arg(size.height()));
     if (scene.window == Scene::Window::Projector) {
         // The projector as the operator opens it: its window, then the snapshots the main window sends.
-        ProjectorWindow projector(*services.context().events, *services.context().host);
+        ProjectorWindow projector(services.projectorSync(), *services.context().host);
         projector.resize(size);
         projector.show();
         settle(50);

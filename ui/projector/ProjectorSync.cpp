@@ -1,7 +1,6 @@
 #include "ui/projector/ProjectorSync.h"
 
 #include "src/base/Clock.h"
-#include "src/host/EventBus.h"
 #include "ui/game/PlayersStore.h"
 #include "ui/game/SettingsStore.h"
 #include "ui/game/TimerStore.h"
@@ -10,14 +9,13 @@
 
 ProjectorSync::ProjectorSync(const SettingsStore& settings, const TournamentStore& tournament,
                              const TimerStore& timer, const PlayersStore& players, const Clock& clock,
-                             EventBus& events, QObject* parent)
+                             QObject* parent)
     : QObject(parent),
       m_settings(settings),
       m_tournament(tournament),
       m_timer(timer),
       m_players(players),
-      m_clock(clock),
-      m_events(events) {
+      m_clock(clock) {
     m_snapshotTimer.setInterval(kSnapshotIntervalMs);
     m_snapshotTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_snapshotTimer, &QTimer::timeout, this, &ProjectorSync::sendSnapshot);
@@ -58,12 +56,10 @@ void ProjectorSync::followStores() {
 }
 
 void ProjectorSync::sendSnapshot() {
-    const ProjectorSnapshot snapshot =
-        buildProjectorSnapshot(m_settings.state(), m_tournament.state(), m_timer.state(),
-                               m_players.state().players, m_clock.steadyMs());
-    m_events.send(QStringLiteral("timer-sync"), snapshot.toJson());
+    Q_EMIT snapshotSent(buildProjectorSnapshot(m_settings.state(), m_tournament.state(), m_timer.state(),
+                                               m_players.state().players, m_clock.steadyMs()));
 }
 
 void ProjectorSync::sendBackground() {
-    m_events.send(QStringLiteral("projector-bg"), Json{{"background", m_sentBackground}});
+    Q_EMIT backgroundSent(m_sentBackground);
 }

@@ -159,8 +159,8 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
 
     // The projector: its window behind the window commands, and the snapshots it lives on while it is open.
     m_projectorSync =
-        std::make_unique<ProjectorSync>(*m_settings, *m_tournament, *m_timer, *m_players, *clock, *m_events);
-    m_projectorWindows = std::make_unique<ProjectorWindows>(*m_events, *m_dispatcher, *m_settings);
+        std::make_unique<ProjectorSync>(*m_settings, *m_tournament, *m_timer, *m_players, *clock);
+    m_projectorWindows = std::make_unique<ProjectorWindows>(*m_projectorSync, *m_dispatcher, *m_settings);
     registerProjectorWindowCommands(*m_dispatcher, *m_projectorWindows);
     // The live view serves the same snapshot on the club network; it starts with start().
     m_liveView = std::make_unique<LiveViewService>(*m_settings, *m_tournament, *m_timer, *m_players, *clock,

@@ -86,6 +86,8 @@ public:
     ClockLoop& clockLoop() { return *m_clockLoop; }
     // The projector window behind the three window commands.
     ProjectorWindows& projectorWindows() { return *m_projectorWindows; }
+    // What feeds a projector window while the projector is open.
+    const ProjectorSync& projectorSync() const { return *m_projectorSync; }
     ClockLoop& cashClockLoop() { return *m_cashLoop; }
 
 private:

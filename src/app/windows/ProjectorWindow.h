@@ -2,18 +2,18 @@
 
 #include <QWidget>
 
-class EventBus;
 class HostCommands;
 class ProjectorScreen;
+class ProjectorSync;
 
 // The projector's window ("projector"): a second top-level window of the process, never a child of the main
-// window, showing only the projector view. It reads no store; the view lives on the events.
+// window, showing only the projector view. It reads no store; the view lives on what the sync sends.
 class ProjectorWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kTitle = "Blindclock - Projector";
 
-    ProjectorWindow(EventBus& events, HostCommands& host);
+    ProjectorWindow(const ProjectorSync& sync, HostCommands& host);
 
     ProjectorScreen* projectorScreen() const { return m_screen; }
 

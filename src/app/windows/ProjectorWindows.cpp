@@ -32,9 +32,9 @@ QScreen* screenAt(const QRect& geometry) {
 }
 }  // namespace
 
-ProjectorWindows::ProjectorWindows(EventBus& events, HostCommands& host, SettingsStore& settings,
+ProjectorWindows::ProjectorWindows(const ProjectorSync& sync, HostCommands& host, SettingsStore& settings,
                                    QObject* parent)
-    : QObject(parent), m_events(events), m_host(host), m_settings(settings) {}
+    : QObject(parent), m_sync(sync), m_host(host), m_settings(settings) {}
 
 ProjectorWindows::~ProjectorWindows() {
     // Going with the application: not a close by the user, so the settings are left alone.
@@ -58,7 +58,7 @@ bool ProjectorWindows::projectorExists() const {
 }
 
 Result<bool> ProjectorWindows::createProjector(const ProjectorWindowSettings& settings) {
-    auto* window = new ProjectorWindow(m_events, m_host);
+    auto* window = new ProjectorWindow(m_sync, m_host);
     m_window = window;
     connect(window, &ProjectorWindow::closing, this, [this, window] {
         if (m_window == window) {

@@ -6,8 +6,8 @@
 #include "src/app/windows/ProjectorWindow.h"
 #include "src/host/ProjectorWindowCommands.h"
 
-class EventBus;
 class HostCommands;
+class ProjectorSync;
 class SettingsStore;
 
 // The projector window as Qt keeps it: created, switched and closed by the window commands. Closing it by
@@ -16,7 +16,7 @@ class SettingsStore;
 class ProjectorWindows final : public QObject, public ProjectorWindowSystem {
     Q_OBJECT
 public:
-    ProjectorWindows(EventBus& events, HostCommands& host, SettingsStore& settings,
+    ProjectorWindows(const ProjectorSync& sync, HostCommands& host, SettingsStore& settings,
                      QObject* parent = nullptr);
     ~ProjectorWindows() override;
 
@@ -38,7 +38,7 @@ private:
     void setWindowFlag(Qt::WindowType flag, bool on);
     void placeOn(const QRect& monitor);
 
-    EventBus& m_events;
+    const ProjectorSync& m_sync;
     HostCommands& m_host;
     SettingsStore& m_settings;
     QPointer<ProjectorWindow> m_window;

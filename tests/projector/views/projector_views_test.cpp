@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "src/host/EventBus.h"
 #include "tests/support/FakeHostCommands.h"
 #include "ui/clock/sound/DataUrl.h"
 #include "ui/core/Format.h"
@@ -211,7 +210,7 @@ class ProjectorScreenTest : public ::testing::Test {
 protected:
     ProjectorScreenTest() {
         host.reply(QStringLiteral("load_projector_background"), Result<Json>::ok(Json(storedPicture())));
-        screen = std::make_unique<ProjectorScreen>(events, host);
+        screen = std::make_unique<ProjectorScreen>(host);
         screen->resize(1280, 720);
         screen->show();
         FakeHostCommands::settle();
@@ -227,26 +226,23 @@ protected:
         return encodeDataUrl(QStringLiteral("image/png"), png).toStdString();
     }
 
-    EventBus events;
     FakeHostCommands host;
     std::unique_ptr<ProjectorScreen> screen;
 };
 
-TEST_F(ProjectorScreenTest, StartsEmptyWithTheStoredPictureThenFollowsTheEvents) {
+TEST_F(ProjectorScreenTest, StartsEmptyWithTheStoredPictureThenFollowsWhatItIsSent) {
     EXPECT_EQ(host.callsOf(QStringLiteral("load_projector_background")).size(), 1u);
     EXPECT_EQ(screen->background().toStdString(), storedPicture());
     EXPECT_TRUE(screen->tournamentView()->content().showsEmptyScreen);
 
-    events.send(QStringLiteral("timer-sync"), game().toJson());
-    FakeHostCommands::settle();
+    screen->showSnapshot(game());
     EXPECT_FALSE(screen->showsCash());
     EXPECT_EQ(screen->tournamentView()->content().countdown, QStringLiteral("10:00"));
 
     ProjectorSnapshot cash;
     cash.gameMode = QStringLiteral("cash");
-    events.send(QStringLiteral("timer-sync"), cash.toJson());
-    events.send(QStringLiteral("projector-bg"), Json{{"background", ""}});
-    FakeHostCommands::settle();
+    screen->showSnapshot(cash);
+    screen->setBackground(QString());
     EXPECT_TRUE(screen->showsCash());
     EXPECT_TRUE(screen->background().isEmpty());
     EXPECT_FALSE(screen->grab().isNull());
@@ -254,8 +250,7 @@ TEST_F(ProjectorScreenTest, StartsEmptyWithTheStoredPictureThenFollowsTheEvents)
 
 TEST_F(ProjectorScreenTest, ShowsExactlyWhatEachSnapshotSaysOnArrival) {
     for (const qint64 remaining : {600'000, 599'900, 61'000, 59'950, 29'999, 0}) {
-        events.send(QStringLiteral("timer-sync"), game(remaining).toJson());
-        FakeHostCommands::settle();
+        screen->showSnapshot(game(remaining));
         EXPECT_EQ(screen->tournamentView()->content().countdown,
                   formatCountdown(static_cast<double>(remaining)));
         EXPECT_EQ(screen->snapshot().timeRemainingMs, remaining);
@@ -266,8 +261,7 @@ TEST_F(ProjectorScreenTest, TextsStayUkrainianWhateverTheInterfaceLanguage) {
     LanguageStore language;
     for (const QString lang : {QStringLiteral("en"), QStringLiteral("ru")}) {
         language.setLang(lang);
-        events.send(QStringLiteral("timer-sync"), game().toJson());
-        FakeHostCommands::settle();
+        screen->showSnapshot(game());
         const TournamentProjectorContent& c = screen->tournamentView()->content();
         EXPECT_EQ(c.centreLabel, QStringLiteral("Блайнди"));
         EXPECT_EQ(c.leftTiles[1].label, QStringLiteral("Всього гравців"));

@@ -8,7 +8,7 @@
 #include "ui/projector/views/CashProjectorView.h"
 #include "ui/projector/views/ProjectorView.h"
 
-ProjectorScreen::ProjectorScreen(EventBus& events, HostCommands& host, QWidget* parent) : QWidget(parent) {
+ProjectorScreen::ProjectorScreen(HostCommands& host, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("projectorScreen"));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::BlankCursor);
@@ -28,12 +28,6 @@ ProjectorScreen::ProjectorScreen(EventBus& events, HostCommands& host, QWidget* 
                 self->setBackground(result.value().get<QString>());
             }
         });
-    m_syncSubscription = events.listen(QStringLiteral("timer-sync"), [this](const Json& payload) {
-        showSnapshot(ProjectorSnapshot::fromJson(payload));
-    });
-    m_backgroundSubscription = events.listen(QStringLiteral("projector-bg"), [this](const Json& payload) {
-        setBackground(jsonString(payload, "background"));
-    });
 }
 
 void ProjectorScreen::showSnapshot(const ProjectorSnapshot& snapshot) {

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "src/host/EventBus.h"
 #include "ui/projector/ProjectorSnapshot.h"
 #include "ui/projector/views/ProjectorBackdrop.h"
 
@@ -13,11 +12,12 @@ class QStackedLayout;
 
 // What the projector window shows: the last snapshot received, in the tournament or the cash layout by its
 // game mode, over the background picture. At start it fetches the stored picture itself, then lives on the
-// "timer-sync" and "projector-bg" events until it closes. No controls, no keyboard, no store.
+// snapshots and pictures handed to showSnapshot and setBackground until it closes. No controls, no keyboard,
+// no store.
 class ProjectorScreen final : public QWidget {
     Q_OBJECT
 public:
-    ProjectorScreen(EventBus& events, HostCommands& host, QWidget* parent = nullptr);
+    explicit ProjectorScreen(HostCommands& host, QWidget* parent = nullptr);
 
     void showSnapshot(const ProjectorSnapshot& snapshot);
     // A data URL; the empty text removes the picture.
@@ -35,6 +35,4 @@ private:
     QStackedLayout* m_pages = nullptr;
     ProjectorView* m_tournament = nullptr;
     CashProjectorView* m_cash = nullptr;
-    EventBus::Subscription m_syncSubscription;
-    EventBus::Subscription m_backgroundSubscription;
 };
