@@ -1,6 +1,6 @@
-// Building one tournament snapshot from the stores' values and turning it into the event's JSON, as the
-// projector synchronisation does ten times a second: 40 entries, 200 players with rebuys and typed purchases,
-// 8 final payouts (goal: under 50 µs). The second figure adds the text the event would be as JSON.
+// Building one tournament snapshot from the stores' values, as the projector synchronisation does ten times
+// a second: 40 entries, 200 players with rebuys and typed purchases, 8 final payouts (goal: under 50 µs). The
+// other figures add turning it into JSON and into its text, as the snapshot query answers.
 
 #include <benchmark/benchmark.h>
 
