@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-// The time painted animations (pulses, fades) take their phase from: a steady clock in milliseconds. It is not
-// the game's Clock, since no rule or figure depends on it. The screens tour holds it still, so that two
+// The time painted animations (pulses, fades) take their phase from: a steady clock in milliseconds. It is
+// not the game's Clock, since no rule or figure depends on it. The screens tour holds it still, so that two
 // renders of one scene match pixel for pixel.
 namespace AnimationClock {
 qint64 nowMs();
