@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QWidget>
 #include <cstdio>
 
 #include "src/app/windows/AppServices.h"
@@ -67,6 +68,19 @@ void settle(int milliseconds) {
     }
 }
 
+// Scenes are built with the animation clock at 0 and grabbed with it well past the longest fade, so a fade
+// started while the scene was built is painted finished, the same on every render.
+constexpr qint64 kBuildAnimationMs = 0;
+constexpr qint64 kGrabAnimationMs = 10'000;
+
+bool grabStill(QWidget& widget, const QString& file) {
+    AnimationClock::holdAt(kGrabAnimationMs);
+    const bool saved = widget.grab().save(file);
+    AnimationClock::holdAt(kBuildAnimationMs);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+    return saved;
+}
+
 bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, const QDir& out) {
     QTemporaryDir data;
     qputenv("BLINDCLOCK_DATA_DIR", data.path().toUtf8());
@@ -95,9 +109,7 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
         settle(50);
         services.context().settings->setProjectorOpen(true);
         settle(700);
-        const bool saved = projector.grab().save(file);
-        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
-        return saved;
+        return grabStill(projector, file);
     }
     MainWindow window(services, theme, &createScreen);
     window.setMinimumSize(QSize(0, 0));
@@ -110,9 +122,7 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
     }
     // Long enough for fades to finish and for queued updates to land.
     settle(700);
-    const bool saved = window.grab().save(file);
-    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
-    return saved;
+    return grabStill(window, file);
 }
 }  // namespace
 
@@ -122,7 +132,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // Pulses and fades stand still too, so two renders of a scene match pixel for pixel.
-    AnimationClock::holdAt(0);
+    AnimationClock::holdAt(kBuildAnimationMs);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: screens OUTDIR [--only SUBSTRING]\n");
