@@ -49,11 +49,11 @@ Result<const State*> readRecordState(std::optional<State>& cache, RecordFile fil
     using Answer = Result<const State*>;
     if (!cache) {
         const QString failure = QStringLiteral("Failed to load %1: ").arg(what);
-        const Result<Json> text = DataFilesService().readRecordFile(file);
+        const RecordFiles::TextResult text = DataFilesService().readRecordFile(file);
         if (!text) {
-            return Answer::fail(failure + text.error());
+            return Answer::fail(failure + text.error().text);
         }
-        const std::optional<Json> content = parseJson(text.value().get<std::string>());
+        const std::optional<Json> content = parseJson(text.value());
         if (!content) {
             return Answer::fail(failure + QStringLiteral("the file is not valid JSON"));
         }

@@ -99,6 +99,42 @@ void CommandDispatcher::answerLater(Callback done, Result<Json> result) {
         Qt::QueuedConnection);
 }
 
+void CommandDispatcher::continueLater(Continuation continuation) {
+    QMetaObject::invokeMethod(
+        this,
+        [continuation = std::move(continuation)] {
+            if (continuation) {
+                continuation();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CommandDispatcher::runFileJob(std::function<Continuation()> job) {
+    if (m_worker) {
+        m_worker->post([this, job = std::move(job), lock = m_ioLock]() mutable {
+            Continuation continuation = [&] {
+                const std::lock_guard guard(*lock);
+                return job();
+            }();
+            continueLater(std::move(continuation));
+        });
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [job = std::move(job), lock = m_ioLock] {
+            const Continuation continuation = [&] {
+                const std::lock_guard guard(*lock);
+                return job();
+            }();
+            if (continuation) {
+                continuation();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void CommandDispatcher::invoke(const QString& name, Json args, Callback done) {
     const CommandPtr command = find(name);
     if (!command) {

@@ -53,6 +53,13 @@ public:
     // overlaps another one running on the worker.
     Result<Json> invokeNow(const QString& name, const Json& args);
 
+    // What runs on the dispatcher's thread once a file job is done: typically hands the job's result over.
+    using Continuation = std::function<void()>;
+    // Runs `job` as an I/O command runs: on the worker after every command and job posted before it, never
+    // beside another one; then what it returns runs on the dispatcher's thread, never inside this call. For
+    // typed callers (RecordFiles) whose file operations must keep their place among the commands.
+    void runFileJob(std::function<Continuation()> job);
+
     // The fixed error texts of the table itself.
     static QString unknownCommandText(const QString& command);
     static QString invalidArgumentText(const QString& command, const QString& argument,
@@ -71,6 +78,7 @@ private:
     static Result<Json> checkedArguments(const Command& command, const Json& args);
     static Result<Json> run(const Command& command, const Json& args);
     void answerLater(Callback done, Result<Json> result);
+    void continueLater(Continuation continuation);
 
     QPointer<IoWorker> m_worker;
     // Held while an I/O command runs, wherever it runs: keeps file commands one at a time.

@@ -85,17 +85,26 @@ bool isAbsent(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) != 0;
 }
 
-// The whole file as a JSON text; the error is a file-system error text, names why the file is not read, or
-// is the UTF-8 complaint.
-Result<Json> readTextFile(const QString& path, qint64 maxBytes) {
+// The whole file's text; the error is a file-system error text, names why the file is not read, or is the
+// UTF-8 complaint.
+Result<std::string> readText(const QString& path, qint64 maxBytes) {
     Result<QByteArray> bytes = readWholeFile(path, maxBytes);
     if (!bytes) {
-        return Result<Json>::fail(bytes.error());
+        return Result<std::string>::fail(bytes.error());
     }
     if (!isValidUtf8(std::string_view(bytes.value().constData(), std::size_t(bytes.value().size())))) {
-        return Result<Json>::fail(kNotUtf8);
+        return Result<std::string>::fail(kNotUtf8);
     }
-    return Result<Json>::ok(Json(bytes.value().toStdString()));
+    return Result<std::string>::ok(bytes.value().toStdString());
+}
+
+// As readText, the text as a JSON string.
+Result<Json> readTextFile(const QString& path, qint64 maxBytes) {
+    Result<std::string> text = readText(path, maxBytes);
+    if (!text) {
+        return Result<Json>::fail(text.error());
+    }
+    return Result<Json>::ok(Json(std::move(text).value()));
 }
 
 // The text's bytes without a copy: it may be 10 MiB.
@@ -156,6 +165,25 @@ Result<QString> prepareBackgroundFile() {
 Result<Json> failWith(const QString& text) {
     return Result<Json>::fail(text);
 }
+
+using Error = RecordFileError::Kind;
+
+RecordFileError recordError(Error kind, QString text) {
+    return RecordFileError{kind, std::move(text)};
+}
+
+// What a record file's command answers: the value as JSON, or the error's text alone.
+template <typename T, typename ToJson>
+Result<Json> commandAnswerOf(Result<T, RecordFileError> result, ToJson toJson) {
+    if (!result) {
+        return Result<Json>::fail(result.error().text);
+    }
+    return Result<Json>::ok(toJson(std::move(result).value()));
+}
+
+Result<Json> commandAnswerOf(const RecordFiles::SaveResult& result) {
+    return result ? Result<Json>::ok(nullptr) : Result<Json>::fail(result.error().text);
+}
 }  // namespace
 
 DataFilesService::DataFilesService(std::shared_ptr<const Clock> clock) : m_clock(std::move(clock)) {}
@@ -174,18 +202,19 @@ std::optional<RecordFile> DataFilesService::recordFileNamed(const QString& fileN
     return std::nullopt;
 }
 
-Result<Json> DataFilesService::saveRecordFile(RecordFile file, const std::string& data) const {
+RecordFiles::SaveResult DataFilesService::saveRecordFile(RecordFile file, const std::string& data) const {
+    using Answer = RecordFiles::SaveResult;
     const RecordFileTraits traits = traitsOf(file);
     if (data.size() > static_cast<size_t>(kRecordLimitBytes)) {
-        return failWith(QString::fromUtf8(traits.tooLargeText));
+        return Answer::fail(recordError(Error::TooLarge, QString::fromUtf8(traits.tooLargeText)));
     }
     // Whatever sends the text, a record file never becomes something its reader would have to set aside.
     if (!hasRecordShape(data, traits.shape)) {
-        return failWith(QString::fromUtf8(traits.refusedText));
+        return Answer::fail(recordError(Error::Refused, QString::fromUtf8(traits.refusedText)));
     }
     const Result<QString> folder = prepareDataFolder();
     if (!folder) {
-        return failWith(folder.error());
+        return Answer::fail(recordError(Error::NoDataFolder, folder.error()));
     }
     const QString inFolder = folder.value() + QLatin1Char('/');
     const ReplaceOutcome outcome =
@@ -196,32 +225,41 @@ Result<Json> DataFilesService::saveRecordFile(RecordFile file, const std::string
         qWarning().noquote() << QStringLiteral("The previous version of %1 was not kept: %2")
                                     .arg(QLatin1String(traits.fileName), outcome.previousNotKept);
     }
-    return answerOf(outcome.written);
+    if (!outcome.written) {
+        return Answer::fail(recordError(Error::WriteFailed, outcome.written.error()));
+    }
+    return Answer::ok();
 }
 
 namespace {
-Result<Json> readRecordFileIn(const QString& folder, RecordFile file) {
+RecordFiles::TextResult readRecordFileIn(const QString& folder, RecordFile file) {
+    using Answer = RecordFiles::TextResult;
     const RecordFileTraits traits = traitsOf(file);
     const QString path = folder + QLatin1Char('/') + QLatin1String(traits.fileName);
     if (isAbsent(path)) {
-        return Result<Json>::ok(Json(traits.defaultText));
+        return Answer::ok(traits.defaultText);
     }
-    return readTextFile(path, kRecordReadCapBytes);
+    Result<std::string> text = readText(path, kRecordReadCapBytes);
+    if (!text) {
+        return Answer::fail(recordError(Error::Unreadable, text.error()));
+    }
+    return Answer::ok(std::move(text).value());
 }
 }  // namespace
 
-Result<Json> DataFilesService::loadRecordFile(RecordFile file) const {
+RecordFiles::TextResult DataFilesService::loadRecordFile(RecordFile file) const {
     const Result<QString> folder = prepareDataFolder();
     if (!folder) {
-        return failWith(folder.error());
+        return RecordFiles::TextResult::fail(recordError(Error::NoDataFolder, folder.error()));
     }
     return readRecordFileIn(folder.value(), file);
 }
 
-Result<Json> DataFilesService::readRecordFile(RecordFile file) const {
+RecordFiles::TextResult DataFilesService::readRecordFile(RecordFile file) const {
     const Result<QString> folder = resolveDataDirectory();
     if (!folder) {
-        return failWith(QStringLiteral("failed to get app data dir: ") + folder.error());
+        return RecordFiles::TextResult::fail(recordError(
+            Error::NoDataFolder, QStringLiteral("failed to get app data dir: ") + folder.error()));
     }
     return readRecordFileIn(folder.value(), file);
 }
@@ -325,21 +363,24 @@ Result<Json> DataFilesService::clearProjectorBackground() const {
     return Result<Json>::ok(nullptr);
 }
 
-Result<Json> DataFilesService::keepUnreadableFile(RecordFile file) const {
+RecordFiles::KeepResult DataFilesService::keepUnreadableFile(RecordFile file) const {
+    using Answer = RecordFiles::KeepResult;
     const Result<QString> data = resolveDataDirectory();
     if (!data) {
-        return failWith(QStringLiteral("failed to get app data dir: ") + data.error());
+        return Answer::fail(
+            recordError(Error::NoDataFolder, QStringLiteral("failed to get app data dir: ") + data.error()));
     }
     const QString path = data.value() + QLatin1Char('/') + fileNameOf(file);
     if (isAbsent(path)) {
-        return Result<Json>::ok(nullptr);
+        return Answer::ok(std::nullopt);
     }
     // Only a damaged file is set aside. One we may not read, that is no file at all or is too large to load
     // may be perfectly good: moving it would start an empty record set in its place.
     if (const std::optional<FileReadError> unread = whyFileCannotBeRead(path, kRecordReadCapBytes);
         unread && unread->kind != FileReadError::Kind::Other) {
-        return failWith(QStringLiteral("%1 cannot be read (%2); it is left as it is")
-                            .arg(fileNameOf(file), unread->text));
+        return Answer::fail(
+            recordError(Error::NotOurs, QStringLiteral("%1 cannot be read (%2); it is left as it is")
+                                            .arg(fileNameOf(file), unread->text)));
     }
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_clock->nowMs());
     const QString stamped = unreadableFileName(path, now);
@@ -349,9 +390,9 @@ Result<Json> DataFilesService::keepUnreadableFile(RecordFile file) const {
         kept = stamped.chopped(5) + QStringLiteral("-%1.json").arg(n);
     }
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) {
-        return failWith(fileSystemErrorText(errno));
+        return Answer::fail(recordError(Error::WriteFailed, fileSystemErrorText(errno)));
     }
-    return Result<Json>::ok(kept.toStdString());
+    return Answer::ok(kept);
 }
 
 void registerDataFileCommands(CommandDispatcher& dispatcher,
@@ -376,10 +417,12 @@ void registerDataFileCommands(CommandDispatcher& dispatcher,
     for (const auto& record : records) {
         const RecordFile file = record.file;
         dispatcher.registerCommand(QLatin1String(record.save), {{data}}, [service, file, text](Args args) {
-            return service->saveRecordFile(file, text(args, "data"));
+            return commandAnswerOf(service->saveRecordFile(file, text(args, "data")));
         });
-        dispatcher.registerCommand(QLatin1String(record.load), {},
-                                   [service, file](Args) { return service->loadRecordFile(file); });
+        dispatcher.registerCommand(QLatin1String(record.load), {}, [service, file](Args) {
+            return commandAnswerOf(service->loadRecordFile(file),
+                                   [](std::string fileText) { return Json(std::move(fileText)); });
+        });
     }
 
     dispatcher.registerCommand(QStringLiteral("save_template"), {{name, data}}, [service, text](Args args) {
@@ -408,6 +451,9 @@ void registerDataFileCommands(CommandDispatcher& dispatcher,
                 return Result<Json>::fail(CommandDispatcher::invalidArgumentText(
                     keep, QStringLiteral("file"), QStringLiteral("not a record file")));
             }
-            return service->keepUnreadableFile(*file);
+            return commandAnswerOf(service->keepUnreadableFile(*file),
+                                   [](const std::optional<QString>& kept) {
+                                       return kept ? Json(kept->toStdString()) : Json(nullptr);
+                                   });
         });
 }

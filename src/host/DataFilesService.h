@@ -10,17 +10,15 @@
 #include "src/base/Clock.h"
 #include "src/base/Json.h"
 #include "src/base/Result.h"
+#include "src/host/RecordFiles.h"
 
 class CommandDispatcher;
-
-// The three record files the user interface hands over whole as JSON text.
-enum class RecordFile { PlayerDatabase, GameHistory, StaffDatabase };
 
 // The club's long-lived files in the data folder: the record files, the structure templates and the
 // projector background. Texts are stored byte for byte; a record file's text is only checked for its
 // record set's shape. Every operation is synchronous and holds nothing between calls; results are null, a
-// text or a list of texts; errors are the fixed texts the user interface expects. Only regular files are
-// read, and none without bound.
+// text or a list of texts; errors are the fixed texts the user interface expects, and for the record files
+// also say what kind of failure it was. Only regular files are read, and none without bound.
 class DataFilesService {
 public:
     static constexpr qsizetype kRecordLimitBytes = 10'485'760;
@@ -32,11 +30,11 @@ public:
 
     // Refuses text that is too large or not a JSON object of the record set's shape. The content replaced
     // is kept beside the file as <name>.previous.json; failing to keep it does not stop the save.
-    Result<Json> saveRecordFile(RecordFile file, const std::string& data) const;
-    Result<Json> loadRecordFile(RecordFile file) const;
+    RecordFiles::SaveResult saveRecordFile(RecordFile file, const std::string& data) const;
+    RecordFiles::TextResult loadRecordFile(RecordFile file) const;
     // As loadRecordFile, but creates nothing: a missing data folder reads as a missing file. For read-only
     // questions asked from the command line.
-    Result<Json> readRecordFile(RecordFile file) const;
+    RecordFiles::TextResult readRecordFile(RecordFile file) const;
 
     Result<Json> saveTemplate(const QString& name, const std::string& data) const;
     Result<Json> loadTemplate(const QString& name) const;
@@ -47,10 +45,10 @@ public:
     Result<Json> clearProjectorBackground() const;
 
     // Moves a record file that could not be read or parsed aside (see unreadableFileName) so the next save
-    // cannot overwrite it. Returns the path it now has, or null when there is no such file. A file that is
-    // not damaged but not ours to read (no permission, not a regular file, too large to load) is refused
+    // cannot overwrite it. Returns the path it now has, or nullopt when there is no such file. A file that
+    // is not damaged but not ours to read (no permission, not a regular file, too large to load) is refused
     // and left where it is.
-    Result<Json> keepUnreadableFile(RecordFile file) const;
+    RecordFiles::KeepResult keepUnreadableFile(RecordFile file) const;
 
     static QString fileNameOf(RecordFile file);
     // The record file called `fileName` ("game-history.json", ...), or nullopt for any other name.
@@ -63,6 +61,7 @@ private:
 };
 
 // Adds the file commands (save_/load_ of the record files, templates and projector background, and
-// keep_unreadable_file) to `dispatcher`; they run on its I/O worker.
+// keep_unreadable_file) to `dispatcher`; they run on its I/O worker. The record files' commands answer
+// with the error texts alone.
 void registerDataFileCommands(CommandDispatcher& dispatcher, std::shared_ptr<const DataFilesService> service =
                                                                  std::make_shared<DataFilesService>());

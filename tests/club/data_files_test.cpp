@@ -749,9 +749,9 @@ TEST_F(DataFilesTest, OnlyRegularFilesAreReadAndNothingElseIsSetAside) {
         const Result<Json> history = call("load_game_history");
         ASSERT_FALSE(history);
         EXPECT_EQ(history.error(), c.error);
-        const Result<Json> queried = DataFilesService().readRecordFile(RecordFile::GameHistory);
+        const RecordFiles::TextResult queried = DataFilesService().readRecordFile(RecordFile::GameHistory);
         ASSERT_FALSE(queried);
-        EXPECT_EQ(queried.error(), c.error);
+        EXPECT_EQ(queried.error().text, c.error);
         const Result<Json> loadedTemplate = call("load_template", {{"name", "T"}});
         ASSERT_FALSE(loadedTemplate);
         EXPECT_EQ(loadedTemplate.error(), c.error);

@@ -177,7 +177,8 @@ Answer readRecordFile(RecordFile file, Store& store, FakeHostCommands& host, con
     onDisk.close();
     LogCapture log;
     store.loadFromDisk();
-    host.answer(0, DataFilesService().loadRecordFile(file));
+    const RecordFiles::TextResult loaded = DataFilesService().loadRecordFile(file);
+    host.answer(0, loaded ? Result<Json>::ok(loaded.value()) : Result<Json>::fail(loaded.error().text));
     if (!store.isLoaded() || store.loadFailed()) {
         return Answer::refused(loggedRefusal(log, QStringLiteral("the load failed")));
     }
