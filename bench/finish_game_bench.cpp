@@ -16,6 +16,7 @@
 #include "src/base/Clock.h"
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataFilesService.h"
+#include "src/host/HostRecordFiles.h"
 #include "src/host/IoWorker.h"
 #include "ui/club/DatabaseStore.h"
 #include "ui/club/HistoryStore.h"
@@ -75,12 +76,13 @@ struct Evening {
     SystemClock clock;
     IoWorker worker;
     CommandDispatcher dispatcher{&worker};
+    HostRecordFiles recordFiles{dispatcher, std::make_shared<const DataFilesService>()};
     TournamentStore tournament{clock};
     TimerStore timer{clock};
     PlayersStore players{clock};
-    HistoryStore history{dispatcher, clock};
-    StaffStore staff{dispatcher, clock};
-    DatabaseStore database{dispatcher, clock};
+    HistoryStore history{recordFiles, clock};
+    StaffStore staff{recordFiles, clock};
+    DatabaseStore database{recordFiles, clock};
     LanguageStore language;
     std::unique_ptr<SessionListModel> list;
     GameFinisher finisher{{history, staff, database, players, tournament, timer}, clock};

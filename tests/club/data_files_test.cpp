@@ -22,6 +22,7 @@
 #include "src/host/CommandDispatcher.h"
 #include "src/host/DataDirectory.h"
 #include "src/host/DataFilesService.h"
+#include "src/host/HostRecordFiles.h"
 #include "src/host/IoWorker.h"
 #include "src/host/LeftoverFiles.h"
 #include "src/host/LocalStorage.h"
@@ -903,7 +904,8 @@ TEST_F(DataFilesTest, AStoreWhoseFileWeMayNotReadNeverReplacesIt) {
             GTEST_SKIP() << "cannot read as another user here";
         }
         LogCapture quiet;
-        DatabaseStore store(dispatcher, &notices);
+        HostRecordFiles recordFiles(dispatcher, std::make_shared<DataFilesService>(clock));
+        DatabaseStore store(recordFiles, &notices);
         store.loadFromDisk();
         ASSERT_TRUE(QTest::qWaitFor([&] { return store.canChange(); }, 10'000));
         store.addDbPlayer(QStringLiteral("Bob"));

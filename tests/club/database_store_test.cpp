@@ -4,29 +4,30 @@
 
 #include "src/host/StoreNotices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "ui/club/DatabaseStore.h"
 
 namespace {
-const QString kSave = QStringLiteral("save_player_database");
+using Files = FakeRecordFiles;
+constexpr RecordFile kFile = RecordFile::PlayerDatabase;
 
 class DatabaseStoreTest : public ::testing::Test {
 protected:
-    FakeHostCommands host;
+    FakeRecordFiles files;
     FakeClock clock;
     StoreNotices notices;
-    DatabaseStore store{host, clock, &notices};
+    DatabaseStore store{files, clock, &notices};
 
     void SetUp() override {
         clock.set(1'765'000'000'000);
-        host.reply(QStringLiteral("load_player_database"), Result<Json>::ok(R"({"dbPlayers":[],"gameHistory":{}})"));
-        host.reply(kSave, Result<Json>::ok(nullptr));
+        files.replyLoad(kFile, Files::fileText(R"({"dbPlayers":[],"gameHistory":{}})"));
+        files.replySave(kFile, Files::saved());
         store.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 
-    Json saved() const { return Json::parse(host.callsOf(kSave).back().args.at("data").get<std::string>()); }
+    Json saved() const { return Json::parse(files.callsOf(Files::Op::Save, kFile).back().text); }
 
     static GameRecord game(int points, std::optional<int> placement = 1) {
         GameRecord r;
@@ -71,11 +72,11 @@ TEST_F(DatabaseStoreTest, AddUpdateAndRemoveAreSavedWholeAfterEveryChange) {
     EXPECT_EQ(changed.count(), 6);
 
     // Ids that are not there change nothing and save nothing.
-    const auto saves = host.callsOf(kSave).size();
+    const auto saves = files.callsOf(Files::Op::Save, kFile).size();
     store.updateDbPlayer(QStringLiteral("nobody"), patch);
     store.removeDbPlayer(QStringLiteral("nobody"));
     store.adjustRating(QStringLiteral("nobody"), 5);
-    EXPECT_EQ(host.callsOf(kSave).size(), saves);
+    EXPECT_EQ(files.callsOf(Files::Op::Save, kFile).size(), saves);
 }
 
 TEST_F(DatabaseStoreTest, AdjustmentReplacesAndCountsInTheRating) {
@@ -96,30 +97,31 @@ TEST_F(DatabaseStoreTest, RecordsForUnknownIdsAreKeptButShownNowhere) {
 }
 
 TEST(DatabaseStoreBeforeLoad, RefusesChangesUntilTheLoadHasEnded) {
-    FakeHostCommands host;
+    FakeRecordFiles files;
     FakeClock clock;
-    DatabaseStore store(host, clock);
+    DatabaseStore store(files, clock);
     LogCapture log;
     const DbPlayer refused = store.addDbPlayer(QStringLiteral("Иван"));
     EXPECT_TRUE(refused.id.isEmpty()) << "an empty id tells the caller nothing was added";
     EXPECT_TRUE(store.state().dbPlayers.empty());
-    EXPECT_TRUE(host.callsOf(kSave).empty()) << "a save now would replace the whole file";
+    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty()) << "a save now would replace the whole file";
 }
 
 TEST_F(DatabaseStoreTest, AFailedSaveIsShownAndTheNextChangeTriesAgain) {
-    host.reply(kSave, Result<Json>::fail(QStringLiteral("Database data too large")));
+    files.replySave(kFile,
+                    Files::saveFails(QStringLiteral("Database data too large"), Files::Kind::TooLarge));
     LogCapture log;
     store.addDbPlayer(QStringLiteral("Иван"));
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::SaveFailed);
     EXPECT_EQ(notices.notices()[0].fileName, QStringLiteral("player-database.json"));
     EXPECT_EQ(notices.notices()[0].error, QStringLiteral("Database data too large"));
     EXPECT_EQ(store.state().dbPlayers.size(), 1u);
 
-    host.reply(kSave, Result<Json>::ok(nullptr));
+    files.replySave(kFile, Files::saved());
     store.addDbPlayer(QStringLiteral("Ольга"));
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     EXPECT_EQ(saved().at("dbPlayers").size(), 2u);
     EXPECT_TRUE(notices.notices().empty());
 }

@@ -3,28 +3,31 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "src/host/StoreNotices.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "ui/club/FileBackedStore.h"
 
 namespace {
 
-const QString kLoad = QStringLiteral("load_notes");
-const QString kSave = QStringLiteral("save_notes");
-const QString kKeep = QStringLiteral("keep_unreadable_file");
+using Op = FakeRecordFiles::Op;
+using Files = FakeRecordFiles;
+// The store below keeps its notes in the history's file, under a name of its own.
+constexpr RecordFile kFile = RecordFile::GameHistory;
 const QString kPrefix = QStringLiteral("Failed to load notes:");
 
 // A record store with a list and a map, as the club's stores have.
 class NotesStore final : public FileBackedStore {
 public:
-    NotesStore(HostCommands& host, StoreNotices* notices = nullptr)
-        : FileBackedStore(host, {kLoad, kSave, QStringLiteral("notes.json"), kPrefix}, notices) {}
+    NotesStore(RecordFiles& files, StoreNotices* notices = nullptr)
+        : FileBackedStore(files, {kFile, QStringLiteral("notes.json"), kPrefix}, notices) {}
 
     const Json& notes() const { return m_notes; }
     const Json& tags() const { return m_tags; }
@@ -50,6 +53,9 @@ public:
             },
             std::move(done));
     }
+    bool saveAwaitedWith(std::function<std::string()> produceText, SaveDone done) {
+        return saveAwaited(std::move(produceText), std::move(done));
+    }
 
 protected:
     void applyLoadedJson(const Json& content) override {
@@ -68,20 +74,23 @@ private:
     Json m_tags = Json::object();
 };
 
-Json savedContent(const FakeHostCommands::Call& call) {
-    return Json::parse(call.args.at("data").get<std::string>());
+Json savedContent(const FakeRecordFiles::Call& call) {
+    return Json::parse(call.text);
 }
 
 class FileBackedStoreTest : public ::testing::Test {
 protected:
-    FakeHostCommands host;
+    FakeRecordFiles files;
     StoreNotices notices;
-    NotesStore store{host, &notices};
+    NotesStore store{files, &notices};
 
-    void loadWith(const Result<Json>& answer) {
-        host.reply(kLoad, answer);
+    std::vector<FakeRecordFiles::Call> saves() const { return files.callsOf(Op::Save, kFile); }
+    std::vector<FakeRecordFiles::Call> keeps() const { return files.callsOf(Op::Keep); }
+
+    void loadWith(const RecordFiles::TextResult& answer) {
+        files.replyLoad(kFile, answer);
         store.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 };
 
@@ -98,14 +107,14 @@ TEST_F(FileBackedStoreTest, LoadFillsTheStoreAndMissingMembersBecomeEmpty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeHostCommands host;
-        NotesStore store(host);
+        FakeRecordFiles files;
+        NotesStore store(files);
         QSignalSpy changed(&store, &FileBackedStore::changed);
         QSignalSpy ended(&store, &FileBackedStore::loadEnded);
-        host.reply(kLoad, Result<Json>::ok(c.file));
+        files.replyLoad(kFile, Files::fileText(c.file));
         store.loadFromDisk();
         EXPECT_FALSE(store.isLoaded()) << "the answer comes later";
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
         EXPECT_TRUE(store.isLoaded());
         EXPECT_FALSE(store.loadFailed());
         EXPECT_EQ(store.notes(), c.notes);
@@ -113,31 +122,31 @@ TEST_F(FileBackedStoreTest, LoadFillsTheStoreAndMissingMembersBecomeEmpty) {
         EXPECT_EQ(store.tags().dump(), c.tags.dump()) << "member order as in the file";
         EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(ended.count(), 1);
-        EXPECT_TRUE(host.callsOf(kSave).empty()) << "loading saves nothing";
+        EXPECT_TRUE(files.callsOf(Op::Save).empty()) << "loading saves nothing";
     }
 }
 
 TEST_F(FileBackedStoreTest, FailedLoadLogsThePrefixAndLeavesAnEmptyUsableStore) {
     const struct {
         const char* name;
-        Result<Json> answer;
+        RecordFiles::TextResult answer;
         const char* error;  // part of the logged error after the prefix
     } cases[] = {
-        {"command fails", Result<Json>::fail("read: permission denied (os error 13)"),
+        {"the host fails", Files::loadFails("read: permission denied (os error 13)"),
          "read: permission denied (os error 13)"},
-        {"not JSON", Result<Json>::ok("{\"notes\": ["), "parse error"},
-        {"not an object", Result<Json>::ok("[1,2]"), "object"},
-        {"member of the wrong kind", Result<Json>::ok(R"({"notes":"x"})"), "wrong kind"},
+        {"not JSON", Files::fileText("{\"notes\": ["), "parse error"},
+        {"not an object", Files::fileText("[1,2]"), "object"},
+        {"member of the wrong kind", Files::fileText(R"({"notes":"x"})"), "wrong kind"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeHostCommands host;
-        NotesStore store(host);
+        FakeRecordFiles files;
+        NotesStore store(files);
         QSignalSpy ended(&store, &FileBackedStore::loadEnded);
         LogCapture log;
-        host.reply(kLoad, c.answer);
+        files.replyLoad(kFile, c.answer);
         store.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
 
         ASSERT_EQ(log.messages().size(), 1);
         EXPECT_TRUE(log.messages().front().startsWith(kPrefix + " ")) << log.messages().front().toStdString();
@@ -151,44 +160,44 @@ TEST_F(FileBackedStoreTest, FailedLoadLogsThePrefixAndLeavesAnEmptyUsableStore) 
 }
 
 TEST_F(FileBackedStoreTest, ChangesBeforeTheLoadHasEndedAreRefused) {
-    host.reply(kSave, Result<Json>::ok(nullptr));
+    files.replySave(kFile, Files::saved());
     LogCapture log;
     store.addNote("before load");  // not even asked to load
     store.loadFromDisk();
     store.addNote("while loading");
     EXPECT_FALSE(store.canChange());
     EXPECT_EQ(store.notes(), Json::array());
-    EXPECT_TRUE(host.callsOf(kSave).empty());
+    EXPECT_TRUE(saves().empty());
     EXPECT_EQ(log.messages().size(), 2);
     EXPECT_TRUE(log.contains("addNote"));
 
-    host.answer(host.indexOf(kLoad), Result<Json>::ok(R"({"notes":["from file"]})"));
+    files.answer(files.indexOf(Op::Load, kFile), Files::fileText(R"({"notes":["from file"]})"));
     store.addNote("after load");
     EXPECT_EQ(store.notes(), (Json{"from file", "after load"}));
-    ASSERT_EQ(host.callsOf(kSave).size(), 1u);
+    ASSERT_EQ(saves().size(), 1u);
 }
 
 TEST_F(FileBackedStoreTest, EveryChangeSendsTheWholeContentAtOnceWithoutWaiting) {
-    loadWith(Result<Json>::ok(R"({"notes":["a"],"tags":{"k":"v"}})"));
+    loadWith(Files::fileText(R"({"notes":["a"],"tags":{"k":"v"}})"));
     QSignalSpy changed(&store, &FileBackedStore::changed);
     store.addNote("b");
     store.addNote("c");
     EXPECT_EQ(changed.count(), 2);
     // Two saves out before any answer, in the order of the changes, each complete.
-    const auto saves = host.callsOf(kSave);
-    ASSERT_EQ(saves.size(), 2u);
-    EXPECT_EQ(savedContent(saves[0]), (Json{{"notes", {"a", "b"}}, {"tags", {{"k", "v"}}}}));
-    EXPECT_EQ(savedContent(saves[1]), (Json{{"notes", {"a", "b", "c"}}, {"tags", {{"k", "v"}}}}));
-    EXPECT_EQ(saves[1].args.at("data"), R"({"notes":["a","b","c"],"tags":{"k":"v"}})") << "compact text";
-    EXPECT_TRUE(host.callsOf(kKeep).empty()) << "a good file is never set aside";
+    const auto sent = saves();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(savedContent(sent[0]), (Json{{"notes", {"a", "b"}}, {"tags", {{"k", "v"}}}}));
+    EXPECT_EQ(savedContent(sent[1]), (Json{{"notes", {"a", "b", "c"}}, {"tags", {{"k", "v"}}}}));
+    EXPECT_EQ(sent[1].text, R"({"notes":["a","b","c"],"tags":{"k":"v"}})") << "compact text";
+    EXPECT_TRUE(keeps().empty()) << "a good file is never set aside";
 }
 
 TEST_F(FileBackedStoreTest, FailedSaveIsLoggedAndTheStoreKeepsItsContent) {
-    loadWith(Result<Json>::ok(R"({})"));
-    host.reply(kSave, Result<Json>::fail("write: No space left on device (os error 28)"));
+    loadWith(Files::fileText(R"({})"));
+    files.replySave(kFile, Files::saveFails("write: No space left on device (os error 28)"));
     LogCapture log;
     store.addNote("kept");
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     EXPECT_EQ(store.notes(), (Json{"kept"}));
     EXPECT_TRUE(log.contains("No space left on device"));
     EXPECT_TRUE(log.contains("notes.json"));
@@ -197,7 +206,7 @@ TEST_F(FileBackedStoreTest, FailedSaveIsLoggedAndTheStoreKeepsItsContent) {
 TEST_F(FileBackedStoreTest, AFailedLoadIsNoticedWithItsReasonAndALaterGoodLoadWithdrawsIt) {
     {
         LogCapture quiet;
-        loadWith(Result<Json>::fail("read: Permission denied (os error 13)"));
+        loadWith(Files::loadFails("read: Permission denied (os error 13)"));
     }
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0], (StoreNotice{StoreNotice::Kind::LoadFailed,
@@ -205,7 +214,7 @@ TEST_F(FileBackedStoreTest, AFailedLoadIsNoticedWithItsReasonAndALaterGoodLoadWi
                                                  {},
                                                  QStringLiteral("read: Permission denied (os error 13)")}));
 
-    loadWith(Result<Json>::ok(R"({"notes":["kept"]})"));
+    loadWith(Files::fileText(R"({"notes":["kept"]})"));
     EXPECT_EQ(store.notes(), Json({"kept"}));
     EXPECT_TRUE(notices.notices().empty());
 }
@@ -215,7 +224,7 @@ class AfterFailedLoad : public FileBackedStoreTest {
 protected:
     void SetUp() override {
         LogCapture quiet;
-        loadWith(Result<Json>::ok("{\"notes\": [\"trunc"));
+        loadWith(Files::fileText("{\"notes\": [\"trunc"));
     }
 };
 
@@ -225,18 +234,18 @@ TEST_F(AfterFailedLoad, FileIsSetAsideBeforeTheFirstSaveAndThenSavesGoOn) {
     store.addNote("one");
     store.addNote("two");  // while the host is still setting the file aside
     EXPECT_EQ(store.notes(), (Json{"one", "two"}));
-    ASSERT_EQ(host.callsOf(kKeep).size(), 1u);
-    EXPECT_EQ(host.callsOf(kKeep)[0].args, (Json{{"file", "notes.json"}}));
-    EXPECT_TRUE(host.callsOf(kSave).empty()) << "nothing is saved before the file is safe";
+    ASSERT_EQ(keeps().size(), 1u);
+    EXPECT_EQ(keeps()[0].file, kFile) << "the store's own file";
+    EXPECT_TRUE(saves().empty()) << "nothing is saved before the file is safe";
 
-    host.answer(host.indexOf(kKeep), Result<Json>::ok("notes.unreadable-20261216-101500.json"));
+    files.answer(files.indexOf(Op::Keep, kFile), Files::keptAs("notes.unreadable-20261216-101500.json"));
     // One save with the latest content, then saves as usual.
-    ASSERT_EQ(host.callsOf(kSave).size(), 1u);
-    EXPECT_EQ(savedContent(host.callsOf(kSave)[0]).at("notes"), (Json{"one", "two"}));
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(savedContent(saves()[0]).at("notes"), (Json{"one", "two"}));
     store.addNote("three");
-    ASSERT_EQ(host.callsOf(kSave).size(), 2u);
-    EXPECT_EQ(host.callsOf(kKeep).size(), 1u);
-    EXPECT_LT(host.indexOf(kKeep), host.indexOf(kSave));
+    ASSERT_EQ(saves().size(), 2u);
+    EXPECT_EQ(keeps().size(), 1u);
+    EXPECT_LT(files.indexOf(Op::Keep, kFile), files.indexOf(Op::Save, kFile));
 
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(
@@ -246,27 +255,27 @@ TEST_F(AfterFailedLoad, FileIsSetAsideBeforeTheFirstSaveAndThenSavesGoOn) {
 }
 
 TEST_F(AfterFailedLoad, NoFileToSetAsideKeepsTheLoadNoticeUntilASaveGoesThrough) {
-    host.reply(kKeep, Result<Json>::ok(nullptr));
+    files.replyKeep(kFile, Files::nothingToKeep());
     store.addNote("one");
-    FakeHostCommands::settle();
-    ASSERT_EQ(host.callsOf(kSave).size(), 1u);
+    FakeRecordFiles::settle();
+    ASSERT_EQ(saves().size(), 1u);
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::LoadFailed) << "nothing was set aside to name";
 
-    host.answer(host.indexOf(kSave), Result<Json>::ok(nullptr));
+    files.answer(files.indexOf(Op::Save, kFile), Files::saved());
     EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST_F(AfterFailedLoad, WhenTheFileCannotBeSetAsideNothingIsEverSaved) {
-    host.reply(kKeep, Result<Json>::fail("rename: Permission denied (os error 13)"));
+    files.replyKeep(kFile, Files::keepFails("rename: Permission denied (os error 13)"));
     LogCapture log;
     store.addNote("one");
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     store.addNote("two");
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
 
-    EXPECT_TRUE(host.callsOf(kSave).empty());
-    EXPECT_EQ(host.callsOf(kKeep).size(), 1u);
+    EXPECT_TRUE(saves().empty());
+    EXPECT_EQ(keeps().size(), 1u);
     EXPECT_TRUE(store.savesBlocked());
     EXPECT_EQ(store.notes(), (Json{"one", "two"})) << "work goes on in memory";
     EXPECT_TRUE(log.contains("Permission denied"));
@@ -276,27 +285,61 @@ TEST_F(AfterFailedLoad, WhenTheFileCannotBeSetAsideNothingIsEverSaved) {
     EXPECT_EQ(notices.notices()[0].error, QStringLiteral("rename: Permission denied (os error 13)"));
 }
 
+// An awaited save that cannot reach the host still answers, and says why: a finish tells the operator.
+TEST_F(AfterFailedLoad, AnAwaitedSaveThatNeverReachesTheHostSaysWhy) {
+    files.replyKeep(kFile, Files::keepFails("rename: Permission denied (os error 13)"));
+    LogCapture log;
+    store.addNote("one");
+    FakeRecordFiles::settle();
+    ASSERT_TRUE(store.savesBlocked());
+
+    std::optional<RecordFiles::SaveResult> blocked;
+    ASSERT_TRUE(store.saveAwaitedWith([] { return std::string(R"({"notes":[]})"); },
+                                      [&](const RecordFiles::SaveResult& a) { blocked = a; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked.has_value(); }, 10000));
+    ASSERT_FALSE(*blocked);
+    EXPECT_EQ(blocked->error(),
+              (RecordFileError{Files::Kind::SavesStopped,
+                               "notes.json could not be set aside, so it is not overwritten"}));
+    EXPECT_TRUE(saves().empty());
+}
+
+TEST_F(FileBackedStoreTest, AnAwaitedSaveWhoseTextCannotBeMadeSaysWhyAndSendsNothing) {
+    loadWith(Files::fileText(R"({})"));
+    LogCapture log;
+    std::optional<RecordFiles::SaveResult> answer;
+    ASSERT_TRUE(store.saveAwaitedWith([]() -> std::string { throw std::runtime_error("out of memory"); },
+                                      [&](const RecordFiles::SaveResult& a) { answer = a; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+    ASSERT_FALSE(*answer);
+    EXPECT_EQ(answer->error(), (RecordFileError{Files::Kind::TextNotMade, "out of memory"}));
+    EXPECT_TRUE(saves().empty());
+    EXPECT_FALSE(store.isAwaitingSave());
+    EXPECT_TRUE(log.contains("out of memory"));
+}
+
 }  // namespace
 
 TEST_F(FileBackedStoreTest, AChangeMadeWhileAnAwaitedSaveIsWrittenOutReachesTheHostAfterIt) {
-    loadWith(Result<Json>::ok(R"({})"));
-    host.reply(kSave, Result<Json>::ok(nullptr));
+    loadWith(Files::fileText(R"({})"));
+    files.replySave(kFile, Files::saved());
     store.addNote("a");
     std::promise<void> release;
-    std::optional<Result<Json>> answer;
-    ASSERT_TRUE(
-        store.saveAwaitedAfter(release.get_future().share(), [&](const Result<Json>& a) { answer = a; }));
+    std::optional<RecordFiles::SaveResult> answer;
+    ASSERT_TRUE(store.saveAwaitedAfter(release.get_future().share(),
+                                       [&](const RecordFiles::SaveResult& a) { answer = a; }));
     EXPECT_TRUE(store.isAwaitingSave());
-    EXPECT_FALSE(store.saveAwaitedAfter({}, [](const Result<Json>&) {})) << "one awaited save at a time";
+    EXPECT_FALSE(store.saveAwaitedAfter({}, [](const RecordFiles::SaveResult&) {}))
+        << "one awaited save at a time";
 
     store.addNote("b");
-    EXPECT_EQ(host.callsOf(kSave).size(), 1u) << "sent now, it would be overwritten by the older content";
+    EXPECT_EQ(saves().size(), 1u) << "sent now, it would be overwritten by the older content";
     release.set_value();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
-    const auto saves = host.callsOf(kSave);
-    ASSERT_EQ(saves.size(), 3u);
-    EXPECT_EQ(savedContent(saves[1]).at("notes"), Json({"a"}));
-    EXPECT_EQ(savedContent(saves[2]).at("notes"), Json({"a", "b"}));
+    const auto sent = saves();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(savedContent(sent[1]).at("notes"), Json({"a"}));
+    EXPECT_EQ(savedContent(sent[2]).at("notes"), Json({"a", "b"}));
     EXPECT_TRUE(answer->isOk());
     EXPECT_FALSE(store.isAwaitingSave());
 }
@@ -322,13 +365,13 @@ TEST_F(FileBackedStoreTest, AFileHoldingMoreThanASaveTakesIsNoticedWhenItLoadsAn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeHostCommands host;
+        FakeRecordFiles files;
         StoreNotices notices;
-        NotesStore store(host, &notices);
+        NotesStore store(files, &notices);
         LogCapture log;
-        host.reply(kLoad, Result<Json>::ok(c.file));
+        files.replyLoad(kFile, Files::fileText(c.file));
         store.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
         ASSERT_FALSE(store.loadFailed());
         EXPECT_EQ(store.notes().size(), 1u) << "the records can be read all the same";
         if (!c.noticed) {
@@ -339,19 +382,19 @@ TEST_F(FileBackedStoreTest, AFileHoldingMoreThanASaveTakesIsNoticedWhenItLoadsAn
         EXPECT_EQ(notices.notices()[0],
                   (StoreNotice{StoreNotice::Kind::TooLargeToSave, QStringLiteral("notes.json"), {}, {}}));
         // Once a save goes through, the file is small enough again.
-        host.reply(kSave, Result<Json>::ok(nullptr));
+        files.replySave(kFile, Files::saved());
         store.addNote("y");
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
         EXPECT_TRUE(notices.notices().empty());
     }
 }
 
 TEST_F(FileBackedStoreTest, FailedSaveShowsANoticeKeepsTheDataAndTheNextGoodSaveWithdrawsIt) {
-    loadWith(Result<Json>::ok(R"({"notes":[]})"));
+    loadWith(Files::fileText(R"({"notes":[]})"));
     LogCapture log;
-    host.reply(kSave, Result<Json>::fail("Notes data too large"));
+    files.replySave(kFile, Files::saveFails("Notes data too large", Files::Kind::TooLarge));
     store.addNote("a");
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0],
               (StoreNotice{
@@ -359,16 +402,16 @@ TEST_F(FileBackedStoreTest, FailedSaveShowsANoticeKeepsTheDataAndTheNextGoodSave
     EXPECT_EQ(store.notes(), Json({"a"})) << "the change stays in memory";
 
     // A second failure replaces the notice instead of piling up banners.
-    host.reply(kSave, Result<Json>::fail("write: No space left on device (os error 28)"));
+    files.replySave(kFile, Files::saveFails("write: No space left on device (os error 28)"));
     store.addNote("b");
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0].error, QStringLiteral("write: No space left on device (os error 28)"));
 
     // The next change sends everything again; once it is saved the notice goes.
-    host.reply(kSave, Result<Json>::ok(nullptr));
+    files.replySave(kFile, Files::saved());
     store.addNote("c");
-    FakeHostCommands::settle();
-    EXPECT_EQ(savedContent(host.callsOf(kSave).back()).at("notes"), Json({"a", "b", "c"}));
+    FakeRecordFiles::settle();
+    EXPECT_EQ(savedContent(saves().back()).at("notes"), Json({"a", "b", "c"}));
     EXPECT_TRUE(notices.notices().empty());
 }

@@ -8,25 +8,26 @@
 
 #include "src/host/StoreNotices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/HistorySessions.h"
 #include "tests/support/LogCapture.h"
 #include "ui/club/HistoryStore.h"
 
 namespace {
 
-const QString kLoad = QStringLiteral("load_game_history");
-const QString kSave = QStringLiteral("save_game_history");
+using Files = FakeRecordFiles;
+using SaveResult = RecordFiles::SaveResult;
+constexpr RecordFile kFile = RecordFile::GameHistory;
 
 // A history store whose host answers saves with `saveAnswer`, loaded with two games "s1" and "s2".
 struct LoadedHistory {
-    explicit LoadedHistory(const Result<Json>& saveAnswer = Result<Json>::ok(Json())) {
+    explicit LoadedHistory(const SaveResult& saveAnswer = Files::saved()) {
         HistoryState seeded;
         seeded.sessions = {threePlayerSession("s1"), threePlayerSession("s2")};
-        host.reply(kLoad, Result<Json>::ok(Json(HistoryStore::stateToJson(seeded).dump())));
-        host.reply(kSave, saveAnswer);
+        files.replyLoad(kFile, Files::fileText(HistoryStore::stateToJson(seeded).dump()));
+        files.replySave(kFile, saveAnswer);
         store.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 
     std::vector<QString> ids() const {
@@ -39,18 +40,19 @@ struct LoadedHistory {
 
     // The file as the latest save wrote it.
     Json savedFile() const {
-        const auto saves = host.callsOf(kSave);
+        const auto saves = this->saves();
         if (saves.empty()) {
             ADD_FAILURE() << "nothing was saved";
             return Json();
         }
-        return Json::parse(saves.back().args.at("data").get<std::string>());
+        return Json::parse(saves.back().text);
     }
+    std::vector<FakeRecordFiles::Call> saves() const { return files.callsOf(Files::Op::Save, kFile); }
 
     FakeClock clock;
-    FakeHostCommands host;
+    FakeRecordFiles files;
     StoreNotices notices;
-    HistoryStore store{host, clock, &notices};
+    HistoryStore store{files, clock, &notices};
 };
 
 TEST(HistoryStore, EachOperationChangesOnlyWhatItNamesAndSavesTheWholeList) {
@@ -114,7 +116,7 @@ TEST(HistoryStore, EachOperationChangesOnlyWhatItNamesAndSavesTheWholeList) {
         c.check(history.store.state());
         EXPECT_EQ(changed.count(), 1);
         // Saved even when the id missed: every operation saves the whole list, which also retries a failed save.
-        ASSERT_EQ(history.host.callsOf(kSave).size(), 1u);
+        ASSERT_EQ(history.saves().size(), 1u);
         EXPECT_EQ(history.savedFile(), HistoryStore::stateToJson(history.store.state()));
     }
 }
@@ -122,27 +124,27 @@ TEST(HistoryStore, EachOperationChangesOnlyWhatItNamesAndSavesTheWholeList) {
 TEST(HistoryStore, TheSavedFileHoldsOnlyTheSessionsKeyWrittenCompactly) {
     LoadedHistory history;
     history.store.updateNotes(QStringLiteral("s1"), QStringLiteral("x"));
-    const std::string text = history.host.callsOf(kSave).back().args.at("data").get<std::string>();
+    const std::string text = history.saves().back().text;
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.rfind(R"({"sessions":[{"id":"s1")", 0), 0u) << text.substr(0, 40);
 }
 
 TEST(HistoryStore, NothingChangesBeforeTheLoadHasEnded) {
     FakeClock clock;
-    FakeHostCommands host;  // the load is never answered
-    HistoryStore store{host, clock};
+    FakeRecordFiles files;  // the load is never answered
+    HistoryStore store{files, clock};
     LogCapture log;
     store.loadFromDisk();
     EXPECT_FALSE(store.addSession(threePlayerSession()));
     EXPECT_TRUE(store.state().sessions.empty());
-    EXPECT_TRUE(host.callsOf(kSave).empty()) << "an empty list must not replace the file";
+    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty()) << "an empty list must not replace the file";
 }
 
 TEST(HistoryStore, AFailedSaveIsNoticedKeepsTheChangeAndTheNextChangeSavesEverything) {
-    LoadedHistory history(Result<Json>::fail(QStringLiteral("Disk full")));
+    LoadedHistory history(Files::saveFails(QStringLiteral("Disk full")));
     LogCapture log;
     history.store.setPlayerPayment(QStringLiteral("s1"), QStringLiteral("a"), PaymentMethod::Cash);
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
 
     ASSERT_EQ(history.notices.notices().size(), 1u);
     const StoreNotice& notice = history.notices.notices().front();
@@ -151,9 +153,9 @@ TEST(HistoryStore, AFailedSaveIsNoticedKeepsTheChangeAndTheNextChangeSavesEveryt
     EXPECT_EQ(notice.error, QStringLiteral("Disk full"));
     EXPECT_TRUE(history.store.state().sessions[0].players[1].isPaid) << "the change stays in memory";
 
-    history.host.reply(kSave, Result<Json>::ok(Json()));
+    history.files.replySave(kFile, Files::saved());
     history.store.updateNotes(QStringLiteral("s2"), QStringLiteral("n"));
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     const Json saved = history.savedFile();
     EXPECT_TRUE(saved["sessions"][0]["players"][1]["isPaid"].get<bool>())
         << "the earlier change is saved too";
@@ -165,7 +167,7 @@ TEST(HistoryStore, AFailedSaveIsNoticedKeepsTheChangeAndTheNextChangeSavesEveryt
 namespace {
 
 // Runs the event loop until the awaited save has answered (its text is made on a worker thread).
-bool waitForAnswer(const std::optional<Result<Json>>& answer) {
+bool waitForAnswer(const std::optional<SaveResult>& answer) {
     for (int i = 0; i < 400 && !answer; ++i) {
         QTest::qWait(5);
     }
@@ -175,41 +177,48 @@ bool waitForAnswer(const std::optional<Result<Json>>& answer) {
 TEST(HistoryStore, AFinishedGameJoinsTheListOnlyOnceTheFileHoldsIt) {
     struct Case {
         const char* what;
-        Result<Json> keepAnswer;  // the unreadable file is set aside first
-        Result<Json> saveAnswer;
-        bool saved;
+        RecordFiles::KeepResult keepAnswer;  // the unreadable file is set aside first
+        SaveResult saveAnswer;
+        std::optional<RecordFileError> error;  // what the caller hears when it is not saved
     };
     const std::vector<Case> cases = {
-        {"saved", Result<Json>::ok(Json()), Result<Json>::ok(Json()), true},
-        {"write failed", Result<Json>::ok(Json()), Result<Json>::fail(QStringLiteral("disk full")), false},
-        {"not set aside", Result<Json>::fail(QStringLiteral("read-only")), Result<Json>::ok(Json()), false},
+        {"saved", Files::nothingToKeep(), Files::saved(), std::nullopt},
+        {"write failed", Files::nothingToKeep(), Files::saveFails(QStringLiteral("disk full")),
+         RecordFileError{RecordFileError::Kind::WriteFailed, QStringLiteral("disk full")}},
+        // The host's reason, told as what it means for the save.
+        {"not set aside", Files::keepFails(QStringLiteral("read-only")), Files::saved(),
+         RecordFileError{RecordFileError::Kind::SavesStopped, QStringLiteral("read-only")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakeClock clock;
-        FakeHostCommands host;
-        HistoryStore store{host, clock};
-        host.reply(kLoad, Result<Json>::ok(Json(std::string("not json"))));
-        host.reply(QStringLiteral("keep_unreadable_file"), c.keepAnswer);
-        host.reply(kSave, c.saveAnswer);
+        FakeRecordFiles files;
+        HistoryStore store{files, clock};
+        files.replyLoad(kFile, Files::fileText("not json"));
+        files.replyKeep(kFile, c.keepAnswer);
+        files.replySave(kFile, c.saveAnswer);
         LogCapture log;
         store.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
 
-        std::optional<Result<Json>> answer;
+        std::optional<SaveResult> answer;
         ASSERT_TRUE(store.addSessionSaved(threePlayerSession("new"),
-                                          [&](const Result<Json>& result) { answer = result; }));
+                                          [&](const SaveResult& result) { answer = result; }));
         EXPECT_TRUE(store.state().sessions.empty()) << "not before the answer";
         ASSERT_TRUE(waitForAnswer(answer));
-        EXPECT_EQ(answer->isOk(), c.saved);
-        EXPECT_EQ(store.state().sessions.size(), c.saved ? 1u : 0u);
+        const bool saved = !c.error;
+        ASSERT_EQ(answer->isOk(), saved);
+        if (!saved) {
+            EXPECT_EQ(answer->error(), *c.error);
+        }
+        EXPECT_EQ(store.state().sessions.size(), saved ? 1u : 0u);
         EXPECT_FALSE(store.isAwaitingSave());
         if (c.keepAnswer.isOk()) {
-            ASSERT_EQ(host.callsOf(kSave).size(), 1u);
-            EXPECT_EQ(Json::parse(host.callsOf(kSave)[0].args.at("data").get<std::string>())["sessions"][0]["id"],
-                      "new");
+            ASSERT_EQ(files.callsOf(Files::Op::Save, kFile).size(), 1u);
+            EXPECT_EQ(Json::parse(files.callsOf(Files::Op::Save, kFile)[0].text)["sessions"][0]["id"], "new");
         } else {
-            EXPECT_TRUE(host.callsOf(kSave).empty()) << "the unreadable file is never overwritten";
+            EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty())
+                << "the unreadable file is never overwritten";
         }
     }
 }

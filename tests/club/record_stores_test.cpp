@@ -5,9 +5,12 @@
 #include <QStringList>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "src/base/Json.h"
-#include "tests/support/FakeHostCommands.h"
+#include "src/host/DataFilesService.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "ui/club/DatabaseStore.h"
 #include "ui/club/HistoryStore.h"
@@ -32,76 +35,86 @@ std::string fixtureText(const char* name) {
     return file.readAll().toStdString();
 }
 
-// Loads `store` with the host answering its load command with `answer`.
+using Files = FakeRecordFiles;
+
+// Loads `store` with the host answering the load of its file with `answer`.
 template <typename Store>
-void loadWith(FakeHostCommands& host, Store& store, const Result<Json>& answer) {
-    host.reply(store.files().loadCommand, answer);
+void loadWith(FakeRecordFiles& files, Store& store, const RecordFiles::TextResult& answer) {
+    files.replyLoad(store.files().file, answer);
     store.loadFromDisk();
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
 }
 
-Json savedContent(const FakeHostCommands& host, const QString& saveCommand) {
-    const auto saves = host.callsOf(saveCommand);
+Json savedContent(const FakeRecordFiles& files, RecordFile file) {
+    const auto saves = files.callsOf(Files::Op::Save, file);
     if (saves.empty()) {
         ADD_FAILURE() << "nothing was saved";
         return Json();
     }
-    return Json::parse(saves.back().args.at("data").get<std::string>());
+    return Json::parse(saves.back().text);
 }
 
-TEST(RecordStores, LoadTheirFilesThroughTheirOwnCommands) {
-    FakeHostCommands host;
+TEST(RecordStores, LoadTheirOwnFiles) {
+    FakeRecordFiles files;
 
-    HistoryStore history(host);
+    HistoryStore history(files);
     QSignalSpy historyChanged(&history, &FileBackedStore::changed);
     EXPECT_FALSE(history.isLoaded());
-    loadWith(host, history, Result<Json>::ok(Json(fixtureText("game-history.json"))));
+    loadWith(files, history, Files::fileText(fixtureText("game-history.json")));
     EXPECT_TRUE(history.isLoaded());
     EXPECT_EQ(historyChanged.count(), 1);
     ASSERT_EQ(history.state().sessions.size(), 1u);
     EXPECT_EQ(history.state().sessions[0].players[1].player.name, QStringLiteral("Ольга"));
 
-    DatabaseStore database(host);
-    loadWith(host, database, Result<Json>::ok(Json(fixtureText("player-database.json"))));
+    DatabaseStore database(files);
+    loadWith(files, database, Files::fileText(fixtureText("player-database.json")));
     EXPECT_EQ(database.state().dbPlayers.size(), 2u);
     EXPECT_EQ(database.state().gameHistory.playerIds(), QStringList({"zeta", "gone-player", "alpha"}));
 
-    StaffStore staff(host);
-    loadWith(host, staff, Result<Json>::ok(Json(fixtureText("staff-database.json"))));
+    StaffStore staff(files);
+    loadWith(files, staff, Files::fileText(fixtureText("staff-database.json")));
     ASSERT_EQ(staff.state().staff.size(), 2u);
     EXPECT_EQ(staff.state().staff[0].role, StaffRole::Admin);
     EXPECT_TRUE(staff.state().shifts[1].isOpen());
 
-    // Each store asked its own command, with no arguments, and saved nothing on loading.
-    QStringList asked;
-    for (const auto& call : host.calls()) {
-        asked.append(call.name);
-        EXPECT_EQ(call.args, Json::object());
+    // Each store asked for its own file, and saved nothing on loading.
+    std::vector<std::pair<Files::Op, RecordFile>> asked;
+    for (const auto& call : files.calls()) {
+        asked.emplace_back(call.op, call.file);
     }
-    EXPECT_EQ(asked, QStringList({"load_game_history", "load_player_database", "load_staff_database"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::pair<Files::Op, RecordFile>>{{Files::Op::Load, RecordFile::GameHistory},
+                                                             {Files::Op::Load, RecordFile::PlayerDatabase},
+                                                             {Files::Op::Load, RecordFile::StaffDatabase}}));
+    // Notices and the log name the file the host reads.
+    for (const FileBackedStore* store :
+         {static_cast<const FileBackedStore*>(&history), static_cast<const FileBackedStore*>(&database),
+          static_cast<const FileBackedStore*>(&staff)}) {
+        EXPECT_EQ(store->files().fileName, DataFilesService::fileNameOf(store->files().file));
+    }
 }
 
 TEST(RecordStores, MissingMembersLoadAsEmpty) {
-    FakeHostCommands host;
-    EditableStore<DatabaseStore> database(host);
-    loadWith(host, database, Result<Json>::ok(Json(R"({"dbPlayers":[{"id":"a","name":"Иван"}]})")));
+    FakeRecordFiles files;
+    EditableStore<DatabaseStore> database(files);
+    loadWith(files, database, Files::fileText(R"({"dbPlayers":[{"id":"a","name":"Иван"}]})"));
     ASSERT_FALSE(database.loadFailed());
     EXPECT_EQ(database.state().dbPlayers.size(), 1u);
     EXPECT_TRUE(database.state().gameHistory.isEmpty());
 
     // The next save writes the map, empty, beside the players.
     ASSERT_TRUE(database.replaceContent(database.state(), "test"));
-    EXPECT_EQ(savedContent(host, "save_player_database"),
+    EXPECT_EQ(savedContent(files, RecordFile::PlayerDatabase),
               Json::parse(R"({"dbPlayers":[{"id":"a","name":"Иван","nickname":"","phone":"","notes":"",)"
                           R"("createdAt":0,"ratingAdjustment":0}],"gameHistory":{}})"));
 
-    HistoryStore history(host);
-    loadWith(host, history, Result<Json>::ok(Json("{}")));
+    HistoryStore history(files);
+    loadWith(files, history, Files::fileText("{}"));
     EXPECT_FALSE(history.loadFailed());
     EXPECT_TRUE(history.state().sessions.empty());
 
-    StaffStore staff(host);
-    loadWith(host, staff, Result<Json>::ok(Json(R"({"staff":null})")));
+    StaffStore staff(files);
+    loadWith(files, staff, Files::fileText(R"({"staff":null})"));
     EXPECT_FALSE(staff.loadFailed());
     EXPECT_TRUE(staff.state().staff.empty());
     EXPECT_TRUE(staff.state().shifts.empty());
@@ -112,23 +125,23 @@ template <typename Store>
 void expectFailedLoadsKeepTheStoreEmpty(const char* prefix, const char* wrongShape, const char* shapeError) {
     const struct {
         const char* what;
-        Result<Json> answer;
+        RecordFiles::TextResult answer;
         QString logged;  // the whole line; empty: only the prefix is checked
     } cases[] = {
-        {"host error", Result<Json>::fail("Permission denied (os error 13)"),
+        {"host error", Files::loadFails("Permission denied (os error 13)"),
          QString::fromUtf8(prefix) + " Permission denied (os error 13)"},
-        {"not JSON", Result<Json>::ok(Json("{\"sessions\": [")), QString()},
-        {"not an object", Result<Json>::ok(Json("[1,2]")), QString()},
+        {"not JSON", Files::fileText("{\"sessions\": ["), QString()},
+        {"not an object", Files::fileText("[1,2]"), QString()},
         // Parsed, but a list is something else: writing an empty list over it would lose it.
-        {"wrong shape", Result<Json>::ok(Json(wrongShape)), QString::fromUtf8(prefix) + " " + shapeError},
+        {"wrong shape", Files::fileText(wrongShape), QString::fromUtf8(prefix) + " " + shapeError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeHostCommands host;
-        Store store(host);
+        FakeRecordFiles files;
+        Store store(files);
         QSignalSpy changed(&store, &FileBackedStore::changed);
         LogCapture log;
-        loadWith(host, store, c.answer);
+        loadWith(files, store, c.answer);
 
         EXPECT_TRUE(store.isLoaded());
         EXPECT_TRUE(store.loadFailed());
@@ -164,8 +177,8 @@ TEST(RecordStores, FailedLoadKeepsTheEmptyStoreAndLogsItsPrefix) {
 }
 
 TEST(RecordStores, EveryChangeSavesTheWholeContentCompactly) {
-    FakeHostCommands host;
-    EditableStore<StaffStore> staff(host);
+    FakeRecordFiles files;
+    EditableStore<StaffStore> staff(files);
 
     // Before the load has ended nothing may change: a save then would replace the whole file.
     StaffState oneMember;
@@ -180,23 +193,23 @@ TEST(RecordStores, EveryChangeSavesTheWholeContentCompactly) {
     EXPECT_FALSE(staff.replaceContent(oneMember, "addStaff"));
     EXPECT_TRUE(staff.state().staff.empty());
 
-    loadWith(host, staff, Result<Json>::ok(Json(R"({"staff":[],"shifts":[]})")));
+    loadWith(files, staff, Files::fileText(R"({"staff":[],"shifts":[]})"));
     QSignalSpy changed(&staff, &FileBackedStore::changed);
     ASSERT_TRUE(staff.replaceContent(oneMember, "addStaff"));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(staff.state(), oneMember);
-    const auto saves = host.callsOf("save_staff_database");
+    const auto saves = files.callsOf(Files::Op::Save, RecordFile::StaffDatabase);
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(
-        saves[0].args.at("data").get<std::string>(),
+        saves[0].text,
         R"({"staff":[{"id":"st-9","name":"Оля","role":"admin","phone":"","paymentType":"daily","rate":1000,)"
         R"("notes":"","createdAt":5}],"shifts":[]})");
 }
 
 TEST(RecordStores, SavesKeepTheLoadedOrderAndUnknownMembers) {
-    FakeHostCommands host;
-    EditableStore<DatabaseStore> database(host);
-    loadWith(host, database, Result<Json>::ok(Json(fixtureText("player-database.json"))));
+    FakeRecordFiles files;
+    EditableStore<DatabaseStore> database(files);
+    loadWith(files, database, Files::fileText(fixtureText("player-database.json")));
 
     DatabaseState next = database.state();
     GameRecord record;
@@ -206,7 +219,7 @@ TEST(RecordStores, SavesKeepTheLoadedOrderAndUnknownMembers) {
     next.gameHistory.append("zeta", record);
     ASSERT_TRUE(database.replaceContent(next, "addGameRecord"));
 
-    const Json saved = savedContent(host, "save_player_database");
+    const Json saved = savedContent(files, RecordFile::PlayerDatabase);
     QStringList ids;
     for (auto it = saved.at("gameHistory").begin(); it != saved.at("gameHistory").end(); ++it) {
         ids.append(QString::fromStdString(it.key()));
@@ -216,10 +229,10 @@ TEST(RecordStores, SavesKeepTheLoadedOrderAndUnknownMembers) {
     EXPECT_EQ(saved.at("dbPlayers").at(0).at("vip"), true);
     EXPECT_EQ(saved.at("gameHistory").at("zeta").at(0).at("bounties"), 2);
 
-    EditableStore<HistoryStore> editableHistory(host);
-    loadWith(host, editableHistory, Result<Json>::ok(Json(fixtureText("game-history.json"))));
+    EditableStore<HistoryStore> editableHistory(files);
+    loadWith(files, editableHistory, Files::fileText(fixtureText("game-history.json")));
     ASSERT_TRUE(editableHistory.replaceContent(editableHistory.state(), "updateNotes"));
-    EXPECT_EQ(toJsonText(savedContent(host, "save_game_history")),
+    EXPECT_EQ(toJsonText(savedContent(files, RecordFile::GameHistory)),
               toJsonText(Json::parse(fixtureText("game-history.json"))));
 }
 

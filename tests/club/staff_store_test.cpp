@@ -5,33 +5,33 @@
 
 #include "src/host/StoreNotices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "ui/club/StaffStore.h"
 
 namespace {
-const QString kLoad = QStringLiteral("load_staff_database");
-const QString kSave = QStringLiteral("save_staff_database");
+using Files = FakeRecordFiles;
+constexpr RecordFile kFile = RecordFile::StaffDatabase;
 constexpr qint64 kStart = 1'765'000'000'000;
 constexpr qint64 kMinute = 60'000;
 constexpr qint64 kHour = 60 * kMinute;
 
 class StaffStoreTest : public ::testing::Test {
 protected:
-    FakeHostCommands host;
+    FakeRecordFiles files;
     FakeClock clock{kStart};
     StoreNotices notices;
-    StaffStore store{host, clock, &notices};
+    StaffStore store{files, clock, &notices};
 
     void SetUp() override {
-        host.reply(kLoad, Result<Json>::ok(R"({"staff":[],"shifts":[]})"));
-        host.reply(kSave, Result<Json>::ok(nullptr));
+        files.replyLoad(kFile, Files::fileText(R"({"staff":[],"shifts":[]})"));
+        files.replySave(kFile, Files::saved());
         store.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 
-    std::size_t saveCount() const { return host.callsOf(kSave).size(); }
-    Json saved() const { return Json::parse(host.callsOf(kSave).back().args.at("data").get<std::string>()); }
+    std::size_t saveCount() const { return files.callsOf(Files::Op::Save, kFile).size(); }
+    Json saved() const { return Json::parse(files.callsOf(Files::Op::Save, kFile).back().text); }
 
     QString addHourly(const char* name, double rate) {
         return store.addStaff(QString::fromUtf8(name), StaffRole::Dealer, {}, PaymentType::Hourly, rate).id;
@@ -231,41 +231,40 @@ TEST_F(StaffStoreTest, StatisticsAndShiftListsFollowTheStore) {
 }
 
 TEST(StaffStoreLoading, ChangesBeforeTheLoadHasEndedAreRefused) {
-    FakeHostCommands host;
+    FakeRecordFiles files;
     FakeClock clock;
-    StaffStore store{host, clock};
+    StaffStore store{files, clock};
     store.loadFromDisk();  // not answered yet
     LogCapture log;
     EXPECT_TRUE(store.addStaff(QStringLiteral("Анна"), StaffRole::Admin).id.isEmpty());
     EXPECT_TRUE(store.state().staff.empty());
-    EXPECT_TRUE(host.callsOf(QStringLiteral("save_staff_database")).empty());
+    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty());
 }
 
 TEST(StaffStoreSaving, AFailedSaveIsNoticedKeepsTheDataAndTheNextChangeSavesEverything) {
-    FakeHostCommands host;
+    FakeRecordFiles files;
     FakeClock clock;
     StoreNotices notices;
-    StaffStore store{host, clock, &notices};
-    host.reply(QStringLiteral("load_staff_database"), Result<Json>::ok(R"({"staff":[],"shifts":[]})"));
+    StaffStore store{files, clock, &notices};
+    files.replyLoad(kFile, Files::fileText(R"({"staff":[],"shifts":[]})"));
     store.loadFromDisk();
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
 
-    host.reply(QStringLiteral("save_staff_database"),
-               Result<Json>::fail(QStringLiteral("Staff data too large")));
+    files.replySave(kFile, Files::saveFails(QStringLiteral("Staff data too large"), Files::Kind::TooLarge));
     LogCapture log;
     const QString id = store.addStaff(QStringLiteral("Анна"), StaffRole::Admin).id;
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::SaveFailed);
     EXPECT_EQ(notices.notices()[0].fileName, QStringLiteral("staff-database.json"));
     EXPECT_EQ(notices.notices()[0].error, QStringLiteral("Staff data too large"));
     EXPECT_NE(store.findStaff(id), nullptr) << "the data stays in memory";
 
-    host.reply(QStringLiteral("save_staff_database"), Result<Json>::ok(nullptr));
+    files.replySave(kFile, Files::saved());
     store.startShift(id, QStringLiteral("Пятница"));
-    FakeHostCommands::settle();
-    const auto saves = host.callsOf(QStringLiteral("save_staff_database"));
-    const Json last = Json::parse(saves.back().args.at("data").get<std::string>());
+    FakeRecordFiles::settle();
+    const auto saves = files.callsOf(Files::Op::Save, kFile);
+    const Json last = Json::parse(saves.back().text);
     EXPECT_EQ(last.at("staff").size(), 1u);
     EXPECT_EQ(last.at("shifts").size(), 1u);
     EXPECT_TRUE(notices.notices().empty()) << "a good save withdraws the notice";

@@ -6,7 +6,7 @@
 #include <QTimeZone>
 
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/GameRecords.h"
 #include "ui/club/DatabaseFormat.h"
 #include "ui/club/DatabaseStore.h"
@@ -16,6 +16,8 @@
 #include "ui/database/PlayerForm.h"
 
 namespace {
+using Files = FakeRecordFiles;
+constexpr RecordFile kFile = RecordFile::PlayerDatabase;
 
 GameRecord game(std::optional<int> placement, double spent, double prize, int points, qint64 date = 0) {
     return gameRecord(placement, spent, prize, points, QStringLiteral("Пятница"), date);
@@ -25,10 +27,10 @@ GameRecord game(std::optional<int> placement, double spent, double prize, int po
 class DatabaseModels : public ::testing::Test {
 protected:
     DatabaseModels() {
-        host.reply(QStringLiteral("load_player_database"), Result<Json>::ok(Json("{}")));
-        host.reply(QStringLiteral("save_player_database"), Result<Json>::ok(Json()));
+        files.replyLoad(kFile, Files::fileText("{}"));
+        files.replySave(kFile, Files::saved());
         store.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 
     QString add(const char* name, const char* nickname = "", const char* phone = "") {
@@ -45,9 +47,9 @@ protected:
         return shown;
     }
 
-    FakeHostCommands host;
+    FakeRecordFiles files;
     FakeClock clock;
-    DatabaseStore store{host, clock};
+    DatabaseStore store{files, clock};
 };
 
 TEST_F(DatabaseModels, TheListFiltersByNameNicknameAndPhoneAndCarriesTheRowFigures) {

@@ -7,7 +7,7 @@
 
 #include "src/host/StoreNotices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "ui/club/DatabaseStore.h"
 #include "ui/club/HistoryStore.h"
 #include "ui/club/StaffStore.h"
@@ -18,11 +18,9 @@
 #include "ui/game/TournamentStore.h"
 
 namespace {
+using Files = FakeRecordFiles;
 
 constexpr qint64 kMinute = 60'000;
-const QString kSaveHistory = QStringLiteral("save_game_history");
-const QString kSaveStaff = QStringLiteral("save_staff_database");
-const QString kSavePlayers = QStringLiteral("save_player_database");
 
 // A running game of three (one already out, one linked to the database) with one dealer on shift, over
 // record stores whose host the test drives.
@@ -30,8 +28,8 @@ class GameFinisherTest : public ::testing::Test {
 protected:
     GameFinisherTest() {
         loadRecords(Json::object(), Json::object(), Json::object());
-        host.reply(kSaveStaff, Result<Json>::ok(Json()));
-        host.reply(kSavePlayers, Result<Json>::ok(Json()));
+        files.replySave(RecordFile::StaffDatabase, Files::saved());
+        files.replySave(RecordFile::PlayerDatabase, Files::saved());
 
         tournament.updateConfig({.name = QStringLiteral("Пятница"), .buyIn = 100.0});
         dealer = staff.addStaff(QStringLiteral("Дмитро"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id;
@@ -43,55 +41,56 @@ protected:
         clock.advance(90 * kMinute);
         players.eliminatePlayer(carol);  // third
         timer.pauseTimer();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 
     void loadRecords(const Json& historyFile, const Json& staffFile, const Json& databaseFile) {
-        host.reply(QStringLiteral("load_game_history"), Result<Json>::ok(Json(historyFile.dump())));
-        host.reply(QStringLiteral("load_staff_database"), Result<Json>::ok(Json(staffFile.dump())));
-        host.reply(QStringLiteral("load_player_database"), Result<Json>::ok(Json(databaseFile.dump())));
+        files.replyLoad(RecordFile::GameHistory, Files::fileText(historyFile.dump()));
+        files.replyLoad(RecordFile::StaffDatabase, Files::fileText(staffFile.dump()));
+        files.replyLoad(RecordFile::PlayerDatabase, Files::fileText(databaseFile.dump()));
         historyStore.loadFromDisk();
         staff.loadFromDisk();
         database.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 
     // Waits for the finisher's answer: the texts of its files are made on a worker thread.
     void waitUntilIdle(const GameFinisher& which) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !which.isBusy(); }, 10000));
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
     void waitUntilIdle() { waitUntilIdle(finisher); }
 
     // The finish's notices about files it could not write: their names, one a line.
     std::string unfinishedFiles() const {
-        std::string files;
+        std::string names;
         for (const StoreNotice& notice : notices.notices()) {
             if (notice.kind == StoreNotice::Kind::FinishIncomplete) {
-                files += notice.fileName.toStdString() + "\n";
+                names += notice.fileName.toStdString() + "\n";
             }
         }
-        return files;
+        return names;
     }
 
     FakeClock clock;
-    FakeHostCommands host;
+    FakeRecordFiles files;
     StoreNotices notices;
     TournamentStore tournament{clock};
     TimerStore timer{clock};
     PlayersStore players{clock};
-    HistoryStore historyStore{host, clock};
-    StaffStore staff{host, clock};
-    DatabaseStore database{host, clock};
+    HistoryStore historyStore{files, clock};
+    StaffStore staff{files, clock};
+    DatabaseStore database{files, clock};
     GameFinisher finisher{{historyStore, staff, database, players, tournament, timer}, clock, &notices};
     QString dealer, alice, bob, carol;
 };
 
 TEST_F(GameFinisherTest, AFailedHistorySaveChangesNothingAndTheOperatorMayTryAgain) {
-    host.reply(kSaveHistory, Result<Json>::fail(QStringLiteral("History data too large")));
+    files.replySave(RecordFile::GameHistory,
+                    Files::saveFails(QStringLiteral("History data too large"), Files::Kind::TooLarge));
     const PlayersState roster = players.state();
     const TimerState clockBefore = timer.state();
-    const std::size_t callsBefore = host.calls().size();
+    const std::size_t callsBefore = files.calls().size();
     QSignalSpy failed(&finisher, &GameFinisher::failed);
 
     ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}));
@@ -106,12 +105,12 @@ TEST_F(GameFinisherTest, AFailedHistorySaveChangesNothingAndTheOperatorMayTryAga
     EXPECT_EQ(staff.getActiveShifts().size(), 1u);
     EXPECT_TRUE(historyStore.state().sessions.empty());
     EXPECT_TRUE(database.state().gameHistory.isEmpty());
-    ASSERT_EQ(host.calls().size(), callsBefore + 1) << "nothing but the history was written";
+    ASSERT_EQ(files.calls().size(), callsBefore + 1) << "nothing but the history was written";
 
     // The disk has room again: the same press finishes the game.
     tournament.setFinalPayouts({{1, 777, Json::object()}, {2, 123, Json::object()}});
     tournament.finalizePrizes();
-    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::GameHistory, Files::saved());
     QSignalSpy finished(&finisher, &GameFinisher::finished);
     ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}));
     waitUntilIdle();
@@ -137,9 +136,10 @@ TEST_F(GameFinisherTest, AFailedHistorySaveChangesNothingAndTheOperatorMayTryAga
     EXPECT_EQ(database.state().gameHistory.recordsOf(QStringLiteral("db-alice"))[0].ratingPoints, 8);
 
     // The writes follow the history's answer, in the order of the steps.
-    const int history = host.indexOf(kSaveHistory, 1);
-    const int staffSave = host.indexOf(kSaveStaff, 2);  // after adding the dealer and opening the shift
-    const int databaseSave = host.indexOf(kSavePlayers, 0);
+    const int history = files.indexOf(Files::Op::Save, RecordFile::GameHistory, 1);
+    const int staffSave = files.indexOf(Files::Op::Save, RecordFile::StaffDatabase,
+                                        2);  // after adding the dealer and opening the shift
+    const int databaseSave = files.indexOf(Files::Op::Save, RecordFile::PlayerDatabase, 0);
     EXPECT_LT(history, staffSave);
     EXPECT_LT(staffSave, databaseSave);
 }
@@ -149,13 +149,14 @@ TEST_F(GameFinisherTest, WhileTheGameIsBeingWrittenTheHistoryTakesNoOtherChange)
     EXPECT_TRUE(historyStore.isAwaitingSave());
     EXPECT_FALSE(historyStore.addSession(Session{})) << "it would be written without the game";
     EXPECT_FALSE(finisher.recoverInterruptedFinish());
-    for (int i = 0; i < 400 && host.callsOf(kSaveHistory).empty(); ++i) {
+    for (int i = 0; i < 400 && files.callsOf(Files::Op::Save, RecordFile::GameHistory).empty(); ++i) {
         QTest::qWait(5);
     }
-    ASSERT_EQ(host.callsOf(kSaveHistory).size(), 1u);
+    ASSERT_EQ(files.callsOf(Files::Op::Save, RecordFile::GameHistory).size(), 1u);
     EXPECT_EQ(players.state().players.size(), 3u) << "nothing changes before the answer";
 
-    host.answer(static_cast<std::size_t>(host.indexOf(kSaveHistory)), Result<Json>::ok(Json()));
+    files.answer(static_cast<std::size_t>(files.indexOf(Files::Op::Save, RecordFile::GameHistory)),
+                 Files::saved());
     waitUntilIdle();
     EXPECT_EQ(historyStore.state().sessions.size(), 1u);
     EXPECT_TRUE(players.state().players.empty());
@@ -178,18 +179,18 @@ TEST_F(GameFinisherTest, AnInterruptedFinishIsCompletedOnceAndNotBeforeEveryFile
     history.sessions = {recorded};
 
     GameFinisher restarted({historyStore, staff, database, players, tournament, timer}, clock, &notices);
-    host.reply(QStringLiteral("load_game_history"),
-               Result<Json>::ok(Json(HistoryStore::stateToJson(history).dump())));
-    host.reply(QStringLiteral("load_player_database"),
-               Result<Json>::ok(Json(DatabaseStore::stateToJson(alreadyAdded).dump())));
+    files.replyLoad(RecordFile::GameHistory, Files::fileText(HistoryStore::stateToJson(history).dump()));
+    files.replyLoad(RecordFile::PlayerDatabase,
+                    Files::fileText(DatabaseStore::stateToJson(alreadyAdded).dump()));
     historyStore.loadFromDisk();
     database.loadFromDisk();
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     clock.advance(30 * kMinute);  // the restart comes later; the shift still ends when the game did
     const PlayersState roster = players.state();
 
     // The database cannot be written at this start: the roster is what still holds the results.
-    host.reply(kSavePlayers, Result<Json>::fail(QStringLiteral("Database data too large")));
+    files.replySave(RecordFile::PlayerDatabase,
+                    Files::saveFails(QStringLiteral("Database data too large"), Files::Kind::TooLarge));
     QSignalSpy incomplete(&restarted, &GameFinisher::incomplete);
     EXPECT_TRUE(restarted.recoverInterruptedFinish());
     waitUntilIdle(restarted);
@@ -199,7 +200,7 @@ TEST_F(GameFinisherTest, AnInterruptedFinishIsCompletedOnceAndNotBeforeEveryFile
     EXPECT_EQ(notices.notices().back().error, QStringLiteral("Database data too large"));
     EXPECT_TRUE(staff.getActiveShifts().empty()) << "the staff file was written";
 
-    host.reply(kSavePlayers, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::PlayerDatabase, Files::saved());
     QSignalSpy finished(&restarted, &GameFinisher::finished);
     EXPECT_TRUE(restarted.recoverInterruptedFinish());
     waitUntilIdle(restarted);
@@ -207,11 +208,12 @@ TEST_F(GameFinisherTest, AnInterruptedFinishIsCompletedOnceAndNotBeforeEveryFile
     EXPECT_TRUE(players.state().players.empty());
     EXPECT_EQ(unfinishedFiles(), "");
     EXPECT_EQ(staff.findShift(open.id)->endedAt, closed.endedAt);
-    const Json written = Json::parse(host.callsOf(kSavePlayers).back().args.at("data").get<std::string>());
+    const Json written = Json::parse(files.callsOf(Files::Op::Save, RecordFile::PlayerDatabase).back().text);
     EXPECT_EQ(written["gameHistory"]["db-alice"].size(), 1u)
         << "the record written before the crash is not added again";
     EXPECT_EQ(historyStore.state().sessions.size(), 1u);
-    EXPECT_TRUE(host.callsOf(kSaveHistory).empty()) << "the recorded game is not written again";
+    EXPECT_TRUE(files.callsOf(Files::Op::Save, RecordFile::GameHistory).empty())
+        << "the recorded game is not written again";
 
     EXPECT_FALSE(restarted.recoverInterruptedFinish()) << "a new game's roster is not a recorded one";
 }
@@ -231,19 +233,21 @@ class FailedWriteAfterTheHistory : public GameFinisherTest,
 
 TEST_P(FailedWriteAfterTheHistory, KeepsTheTableSaysWhichFileAndFinishingAgainCompletesTheGameOnce) {
     const FailedWriteCase& c = GetParam();
-    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::GameHistory, Files::saved());
     if (c.staffFails) {
-        host.reply(kSaveStaff, Result<Json>::fail(QStringLiteral("Staff data too large")));
+        files.replySave(RecordFile::StaffDatabase,
+                        Files::saveFails(QStringLiteral("Staff data too large"), Files::Kind::TooLarge));
     }
     if (c.databaseFails) {
-        host.reply(kSavePlayers, Result<Json>::fail(QStringLiteral("Database data too large")));
+        files.replySave(RecordFile::PlayerDatabase,
+                        Files::saveFails(QStringLiteral("Database data too large"), Files::Kind::TooLarge));
     }
     players.markPaid(alice, 100, PaymentMethod::Cash);
     tournament.setFinalPayouts({{1, 777, Json::object()}, {2, 123, Json::object()}});
     tournament.finalizePrizes();
     const PlayersState roster = players.state();
     const TimerState clockBefore = timer.state();
-    const std::size_t staffSaves = host.callsOf(kSaveStaff).size();
+    const std::size_t staffSaves = files.callsOf(Files::Op::Save, RecordFile::StaffDatabase).size();
     QSignalSpy incomplete(&finisher, &GameFinisher::incomplete);
     QSignalSpy finished(&finisher, &GameFinisher::finished);
 
@@ -269,12 +273,13 @@ TEST_P(FailedWriteAfterTheHistory, KeepsTheTableSaysWhichFileAndFinishingAgainCo
     EXPECT_EQ(timer.state(), clockBefore);
     EXPECT_TRUE(tournament.state().payoutFinalization.isFinalized);
     EXPECT_EQ(historyStore.state().sessions.size(), 1u);
-    EXPECT_EQ(host.callsOf(kSaveStaff).size(), staffSaves + 1) << "every file is tried, whichever failed";
-    EXPECT_EQ(host.callsOf(kSavePlayers).size(), 1u);
+    EXPECT_EQ(files.callsOf(Files::Op::Save, RecordFile::StaffDatabase).size(), staffSaves + 1)
+        << "every file is tried, whichever failed";
+    EXPECT_EQ(files.callsOf(Files::Op::Save, RecordFile::PlayerDatabase).size(), 1u);
 
     // The disk has room again; the operator presses again, a while later.
-    host.reply(kSaveStaff, Result<Json>::ok(Json()));
-    host.reply(kSavePlayers, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::StaffDatabase, Files::saved());
+    files.replySave(RecordFile::PlayerDatabase, Files::saved());
     clock.advance(10 * kMinute);
     ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}));
     waitUntilIdle();
@@ -283,19 +288,19 @@ TEST_P(FailedWriteAfterTheHistory, KeepsTheTableSaysWhichFileAndFinishingAgainCo
     EXPECT_EQ(incomplete.count(), 1);
     EXPECT_EQ(unfinishedFiles(), "");
     ASSERT_EQ(historyStore.state().sessions.size(), 1u) << "the game is recorded once";
-    EXPECT_EQ(host.callsOf(kSaveHistory).size(), 1u);
+    EXPECT_EQ(files.callsOf(Files::Op::Save, RecordFile::GameHistory).size(), 1u);
     EXPECT_TRUE(players.state().players.empty());
     EXPECT_EQ(timer.state().totalElapsedMs, 0);
     EXPECT_FALSE(tournament.state().payoutFinalization.isFinalized);
 
     // What the files now hold is the game as first recorded, not a second one.
     const Session& session = historyStore.state().sessions.front();
-    const Json staffFile = Json::parse(host.callsOf(kSaveStaff).back().args.at("data").get<std::string>());
+    const Json staffFile = Json::parse(files.callsOf(Files::Op::Save, RecordFile::StaffDatabase).back().text);
     ASSERT_EQ(staffFile["shifts"].size(), 1u);
     EXPECT_EQ(staffFile["shifts"][0]["endedAt"], session.staffRecords.at(0).endedAt);
     EXPECT_EQ(staffFile["shifts"][0]["earnings"], 225);
     const Json databaseFile =
-        Json::parse(host.callsOf(kSavePlayers).back().args.at("data").get<std::string>());
+        Json::parse(files.callsOf(Files::Op::Save, RecordFile::PlayerDatabase).back().text);
     const Json& aliceGames = databaseFile["gameHistory"]["db-alice"];
     ASSERT_EQ(aliceGames.size(), 1u);
     EXPECT_EQ(aliceGames[0]["placement"], 2);
@@ -310,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedWriteAfterTheHistory,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFinisherTest, WithoutAStructureTheClockIsLeftAsItIs) {
-    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::GameHistory, Files::saved());
     tournament.setLevels({});
     const TimerState clockBefore = timer.state();
     ASSERT_TRUE(finisher.finish({{alice, 1}, {bob, 2}}));
@@ -323,11 +328,11 @@ TEST_F(GameFinisherTest, WithoutAStructureTheClockIsLeftAsItIs) {
 TEST_F(GameFinisherTest, AnIncompleteAssignmentOrUnreadRecordsStartNothing) {
     EXPECT_FALSE(finisher.finish({{alice, 1}}));
     EXPECT_FALSE(finisher.finish({{alice, 1}, {bob, 1}}));
-    HistoryStore unread(host, clock);
+    HistoryStore unread(files, clock);
     GameFinisher early({unread, staff, database, players, tournament, timer}, clock);
     EXPECT_FALSE(early.recordsReady());
     EXPECT_FALSE(early.finish({{alice, 1}, {bob, 2}}));
-    EXPECT_TRUE(host.callsOf(kSaveHistory).empty());
+    EXPECT_TRUE(files.callsOf(Files::Op::Save, RecordFile::GameHistory).empty());
 }
 
 // The database player a finish created for a roster entry, found by the link the recorded game holds.
@@ -345,7 +350,7 @@ const DbPlayer* addedFor(const DatabaseState& state, const Session& session, con
 }
 
 TEST_F(GameFinisherTest, TickedPlayersJoinTheDatabaseWithThisGamesResultAndPoints) {
-    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::GameHistory, Files::saved());
     QSignalSpy finished(&finisher, &GameFinisher::finished);
     // Bob is ticked, Carol is not; Alice is linked already, so her tick means nothing.
     ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}, {bob, alice}));
@@ -369,8 +374,8 @@ TEST_F(GameFinisherTest, TickedPlayersJoinTheDatabaseWithThisGamesResultAndPoint
     EXPECT_EQ(bobGames[0].totalPlayers, 3);
     EXPECT_EQ(database.state().gameHistory.recordsOf(QStringLiteral("db-alice")).size(), 1u);
     // The new player and the results went to the file in one write, after the history's.
-    ASSERT_EQ(host.callsOf(kSavePlayers).size(), 1u);
-    const Json file = Json::parse(host.callsOf(kSavePlayers).back().args.at("data").get<std::string>());
+    ASSERT_EQ(files.callsOf(Files::Op::Save, RecordFile::PlayerDatabase).size(), 1u);
+    const Json file = Json::parse(files.callsOf(Files::Op::Save, RecordFile::PlayerDatabase).back().text);
     EXPECT_EQ(file["dbPlayers"].size(), 1u);
     EXPECT_EQ(file["gameHistory"][bobInDatabase->id.toStdString()].size(), 1u);
 }
@@ -378,8 +383,9 @@ TEST_F(GameFinisherTest, TickedPlayersJoinTheDatabaseWithThisGamesResultAndPoint
 // The database is the last file of a finish: a new player is part of it, made once however many times the
 // finish must be completed, also by a start after the application stopped.
 TEST_F(GameFinisherTest, NewDatabasePlayersWaitWithTheRestUntilTheDatabaseCanBeWrittenAndComeOnce) {
-    host.reply(kSaveHistory, Result<Json>::ok(Json()));
-    host.reply(kSavePlayers, Result<Json>::fail(QStringLiteral("Database data too large")));
+    files.replySave(RecordFile::GameHistory, Files::saved());
+    files.replySave(RecordFile::PlayerDatabase,
+                    Files::saveFails(QStringLiteral("Database data too large"), Files::Kind::TooLarge));
     const PlayersState roster = players.state();
     QSignalSpy incomplete(&finisher, &GameFinisher::incomplete);
     ASSERT_TRUE(finisher.finish({{alice, 2}, {bob, 1}}, {bob, carol}));
@@ -391,12 +397,12 @@ TEST_F(GameFinisherTest, NewDatabasePlayersWaitWithTheRestUntilTheDatabaseCanBeW
     const Session session = historyStore.state().sessions.front();
 
     // The application stops here; the next start reads the database as the disk holds it, without them.
-    DatabaseStore reread(host, clock);
-    host.reply(QStringLiteral("load_player_database"), Result<Json>::ok(Json(Json::object().dump())));
+    DatabaseStore reread(files, clock);
+    files.replyLoad(RecordFile::PlayerDatabase, Files::fileText(Json::object().dump()));
     reread.loadFromDisk();
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     ASSERT_TRUE(reread.state().dbPlayers.empty());
-    host.reply(kSavePlayers, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::PlayerDatabase, Files::saved());
     GameFinisher restarted({historyStore, staff, reread, players, tournament, timer}, clock, &notices);
     QSignalSpy finished(&restarted, &GameFinisher::finished);
     ASSERT_TRUE(restarted.recoverInterruptedFinish());

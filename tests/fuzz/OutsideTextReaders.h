@@ -21,6 +21,7 @@
 #include "src/host/DataFilesService.h"
 #include "src/host/LocalStorage.h"
 #include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDataDir.h"
 #include "ui/clock/ClockView.h"
@@ -167,7 +168,7 @@ inline Answer readTemplateFile(const QByteArray& bytes) {
 // store at start, then the whole content written back as the next change writes it. `show` is what the
 // store's page computes from the loaded content.
 template <typename Store, typename Show>
-Answer readRecordFile(RecordFile file, Store& store, FakeHostCommands& host, const QByteArray& bytes,
+Answer readRecordFile(RecordFile file, Store& store, FakeRecordFiles& files, const QByteArray& bytes,
                       Show show) {
     static const TempDataDir dataFolder;  // the harness's own, for the whole run
     QFile onDisk(dataFolder.filePath(DataFilesService::fileNameOf(file)));
@@ -177,8 +178,7 @@ Answer readRecordFile(RecordFile file, Store& store, FakeHostCommands& host, con
     onDisk.close();
     LogCapture log;
     store.loadFromDisk();
-    const RecordFiles::TextResult loaded = DataFilesService().loadRecordFile(file);
-    host.answer(0, loaded ? Result<Json>::ok(loaded.value()) : Result<Json>::fail(loaded.error().text));
+    files.answer(0, DataFilesService().loadRecordFile(file));
     if (!store.isLoaded() || store.loadFailed()) {
         return Answer::refused(loggedRefusal(log, QStringLiteral("the load failed")));
     }
@@ -188,24 +188,24 @@ Answer readRecordFile(RecordFile file, Store& store, FakeHostCommands& host, con
 }
 
 inline Answer readPlayerDatabase(const QByteArray& bytes) {
-    FakeHostCommands host;
+    FakeRecordFiles files;
     FixedClock clock;
-    DatabaseStore store(host, clock);
-    return readRecordFile(RecordFile::PlayerDatabase, store, host, bytes, [](const DatabaseStore& loaded) {
+    DatabaseStore store(files, clock);
+    return readRecordFile(RecordFile::PlayerDatabase, store, files, bytes, [](const DatabaseStore& loaded) {
         (void)loaded.getLeaderboard();  // the page's first view
     });
 }
 
 inline Answer readGameHistory(const QByteArray& bytes) {
-    FakeHostCommands host;
-    HistoryStore store(host);
-    return readRecordFile(RecordFile::GameHistory, store, host, bytes, [](const HistoryStore&) {});
+    FakeRecordFiles files;
+    HistoryStore store(files);
+    return readRecordFile(RecordFile::GameHistory, store, files, bytes, [](const HistoryStore&) {});
 }
 
 inline Answer readStaffDatabase(const QByteArray& bytes) {
-    FakeHostCommands host;
-    StaffStore store(host);
-    return readRecordFile(RecordFile::StaffDatabase, store, host, bytes, [](const StaffStore&) {});
+    FakeRecordFiles files;
+    StaffStore store(files);
+    return readRecordFile(RecordFile::StaffDatabase, store, files, bytes, [](const StaffStore&) {});
 }
 
 // The local storage file as read at start, then every kept store restored from it.

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/HistorySessions.h"
 #include "ui/club/HistoryStore.h"
 #include "ui/club/SessionFigures.h"
@@ -13,6 +13,8 @@
 #include "ui/i18n/TextLookup.h"
 
 namespace {
+using Files = FakeRecordFiles;
+constexpr RecordFile kFile = RecordFile::GameHistory;
 
 constexpr qint64 kNow = 1'765'500'000'000;
 
@@ -126,12 +128,12 @@ TEST(SessionResultsModel, ShowsEachPlayersFiguresAndRepaintsOnlyTheSettledRow) {
 
 TEST(SessionListModel, FollowsTheStoreRowByRow) {
     FakeClock clock;
-    FakeHostCommands host;
-    host.reply(QStringLiteral("load_game_history"), Result<Json>::ok(Json(R"({"sessions":[]})")));
-    host.reply(QStringLiteral("save_game_history"), Result<Json>::ok(Json()));
-    HistoryStore store{host, clock};
+    FakeRecordFiles files;
+    files.replyLoad(kFile, Files::fileText(R"({"sessions":[]})"));
+    files.replySave(kFile, Files::saved());
+    HistoryStore store{files, clock};
     store.loadFromDisk();
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     SessionListModel model{store, TextLookup()};
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);

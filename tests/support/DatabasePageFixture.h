@@ -11,7 +11,7 @@
 
 #include "src/app/windows/AppServices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/GameRecords.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestServices.h"
@@ -19,22 +19,22 @@
 #include "ui/database/views/DatabasePage.h"
 
 // The database page over a database store whose host the test drives: the load is answered (or held back)
-// by the test, saves are answered at once and kept in host.calls().
+// by the test, saves are answered at once and kept in files.calls().
 class DatabasePageFixture : public ::testing::Test {
 protected:
     DatabasePageFixture() {
         services = std::make_unique<AppServices>(testServicesOptions(data, clock));
         context = services->context();
         context.database = &database;
-        host.reply(QStringLiteral("save_player_database"), Result<Json>::ok(Json()));
+        files.replySave(RecordFile::PlayerDatabase, FakeRecordFiles::saved());
         window.resize(1280, 860);
     }
 
     // Answers the load with `fileText` (an empty database by default).
     void loadDatabase(const std::string& fileText = "{}") {
-        host.reply(QStringLiteral("load_player_database"), Result<Json>::ok(Json(fileText)));
+        files.replyLoad(RecordFile::PlayerDatabase, FakeRecordFiles::fileText(fileText));
         database.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 
     void showPage() {
@@ -61,12 +61,12 @@ protected:
 
     // The content of the latest save.
     Json lastSavedFile() const {
-        const auto saves = host.callsOf(QStringLiteral("save_player_database"));
+        const auto saves = files.callsOf(FakeRecordFiles::Op::Save, RecordFile::PlayerDatabase);
         if (saves.empty()) {
             ADD_FAILURE() << "nothing was saved";
             return Json();
         }
-        return Json::parse(saves.back().args.at("data").get<std::string>());
+        return Json::parse(saves.back().text);
     }
 
     // Types `text` key by key into the widget; unlike QTest::keyClicks it takes any letter (Cyrillic too).
@@ -95,8 +95,8 @@ protected:
 
     TempDataDir data;
     FakeClock clock;
-    FakeHostCommands host;
-    DatabaseStore database{host, clock};
+    FakeRecordFiles files;
+    DatabaseStore database{files, clock};
     std::unique_ptr<AppServices> services;
     AppContext context;
     QWidget window;

@@ -11,7 +11,7 @@
 #include "src/app/windows/AppServices.h"
 #include "src/base/Ids.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestServices.h"
 #include "ui/club/DatabaseStore.h"
@@ -31,10 +31,10 @@ protected:
         Json file = Json::object();
         file["dbPlayers"] = Json::array(
             {dbPlayer("d1", "Андрей", "Shark"), dbPlayer("d2", "Анна", ""), dbPlayer("d3", "Борис", "")});
-        dbHost.reply(QStringLiteral("load_player_database"), Result<Json>::ok(file));
-        database = std::make_unique<DatabaseStore>(dbHost, clock);
+        dbFiles.replyLoad(RecordFile::PlayerDatabase, FakeRecordFiles::fileText(file.dump()));
+        database = std::make_unique<DatabaseStore>(dbFiles, clock);
         database->loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
         services->context().database = database.get();
 
         auto* layout = new QVBoxLayout(&window);
@@ -127,7 +127,7 @@ protected:
 
     TempDataDir data;
     FakeClock clock;
-    FakeHostCommands dbHost;
+    FakeRecordFiles dbFiles;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<DatabaseStore> database;
     QWidget window;

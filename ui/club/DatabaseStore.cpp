@@ -15,16 +15,14 @@ const Clock& systemClock() {
 }
 }  // namespace
 
-DatabaseStore::DatabaseStore(HostCommands& host, StoreNotices* notices, QObject* parent)
-    : DatabaseStore(host, systemClock(), notices, parent) {}
+DatabaseStore::DatabaseStore(RecordFiles& files, StoreNotices* notices, QObject* parent)
+    : DatabaseStore(files, systemClock(), notices, parent) {}
 
-DatabaseStore::DatabaseStore(HostCommands& host, const Clock& clock, StoreNotices* notices, QObject* parent)
-    : FileBackedStore(
-          host,
-          FileBackedStoreFiles{QStringLiteral("load_player_database"), QStringLiteral("save_player_database"),
-                               QStringLiteral("player-database.json"),
-                               QStringLiteral("Failed to load player database:")},
-          notices, parent),
+DatabaseStore::DatabaseStore(RecordFiles& files, const Clock& clock, StoreNotices* notices, QObject* parent)
+    : FileBackedStore(files,
+                      FileBackedStoreFiles{RecordFile::PlayerDatabase, QStringLiteral("player-database.json"),
+                                           QStringLiteral("Failed to load player database:")},
+                      notices, parent),
       m_clock(clock) {}
 
 DatabaseState DatabaseStore::stateFromJson(const Json& content) {

@@ -11,7 +11,7 @@
 #include "ui/club/records/DbPlayer.h"
 
 class Clock;
-class HostCommands;
+class RecordFiles;
 class StoreNotices;
 
 // The content of "player-database.json".
@@ -37,9 +37,9 @@ class DatabaseStore : public FileBackedStore {
     Q_OBJECT
 public:
     // `clock` stamps new players; it must outlive the store. Without one, the system clock.
-    DatabaseStore(HostCommands& host, const Clock& clock, StoreNotices* notices = nullptr,
+    DatabaseStore(RecordFiles& files, const Clock& clock, StoreNotices* notices = nullptr,
                   QObject* parent = nullptr);
-    explicit DatabaseStore(HostCommands& host, StoreNotices* notices = nullptr, QObject* parent = nullptr);
+    explicit DatabaseStore(RecordFiles& files, StoreNotices* notices = nullptr, QObject* parent = nullptr);
 
     const DatabaseState& state() const { return m_state; }
     // nullptr when no player has that id.

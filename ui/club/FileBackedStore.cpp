@@ -10,16 +10,16 @@
 #include <utility>
 
 #include "src/host/DataFilesService.h"
-#include "src/host/HostCommands.h"
 #include "src/host/StoreNotices.h"
 
 namespace {
-const QString kKeepCommand = QStringLiteral("keep_unreadable_file");
-}
+using SaveResult = RecordFiles::SaveResult;
+using ErrorKind = RecordFileError::Kind;
+}  // namespace
 
-FileBackedStore::FileBackedStore(HostCommands& host, FileBackedStoreFiles files, StoreNotices* notices,
+FileBackedStore::FileBackedStore(RecordFiles& recordFiles, FileBackedStoreFiles files, StoreNotices* notices,
                                  QObject* parent)
-    : QObject(parent), m_host(host), m_files(std::move(files)), m_notices(notices) {}
+    : QObject(parent), m_recordFiles(recordFiles), m_files(std::move(files)), m_notices(notices) {}
 
 FileBackedStore::~FileBackedStore() = default;
 
@@ -29,7 +29,7 @@ void FileBackedStore::loadFromDisk() {
     }
     m_loading = true;
     QPointer<FileBackedStore> self(this);
-    m_host.invoke(m_files.loadCommand, Json::object(), [self](const Result<Json>& answer) {
+    m_recordFiles.load(m_files.file, [self](const RecordFiles::TextResult& answer) {
         if (!self) {
             return;
         }
@@ -37,25 +37,18 @@ void FileBackedStore::loadFromDisk() {
         if (answer.isOk()) {
             self->finishLoad(answer.value());
         } else {
-            self->failLoad(answer.error());
+            self->failLoad(answer.error().text);
         }
     });
 }
 
-void FileBackedStore::finishLoad(const Json& answer) {
-    Json content;
-    std::size_t textBytes = 0;
-    if (answer.is_string()) {
-        textBytes = answer.get_ref<const std::string&>().size();
-        Result<Json> parsed = readJsonText(answer.get_ref<const std::string&>());
-        if (!parsed) {
-            failLoad(parsed.error());
-            return;
-        }
-        content = std::move(parsed).value();
-    } else {
-        content = answer;  // a host may hand over the parsed object directly
+void FileBackedStore::finishLoad(const std::string& text) {
+    Result<Json> parsed = readJsonText(text);
+    if (!parsed) {
+        failLoad(parsed.error());
+        return;
     }
+    const Json content = std::move(parsed).value();
     if (!content.is_object()) {
         failLoad(QStringLiteral("the file does not hold a JSON object"));
         return;
@@ -73,7 +66,7 @@ void FileBackedStore::finishLoad(const Json& answer) {
     }
     withdrawNotice(StoreNotice::Kind::LoadFailed);
     // Said now, before the operator works on records that could not be kept.
-    if (exceedsSaveLimit(textBytes)) {
+    if (exceedsSaveLimit(text.size())) {
         qWarning().noquote() << QStringLiteral(
                                     "%1 holds more than is saved (%2 bytes): changes will not be saved")
                                     .arg(m_files.fileName)
@@ -136,7 +129,7 @@ bool FileBackedStore::saveAwaited(std::function<std::string()> produceText, Save
     }
     m_awaitingSave = true;
     m_producingText = true;
-    SaveDone answered = [this, done = std::move(done)](const Result<Json>& answer) {
+    SaveDone answered = [this, done = std::move(done)](const SaveResult& answer) {
         m_awaitingSave = false;
         done(answer);
     };
@@ -155,7 +148,7 @@ bool FileBackedStore::saveAwaited(std::function<std::string()> produceText, Save
                 } else {
                     qWarning().noquote()
                         << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, produced.error);
-                    answered(Result<Json>::fail(produced.error));
+                    answered(SaveResult::fail({ErrorKind::TextNotMade, produced.error}));
                 }
                 if (later) {
                     dispatchSave(std::move(*later), {});
@@ -205,7 +198,7 @@ void FileBackedStore::dispatchSave(std::string text, SaveDone done) {
                 QStringLiteral("%1 could not be set aside, so it is not overwritten").arg(m_files.fileName);
             qWarning().noquote() << QStringLiteral("Not saved: ") + reason;
             if (done) {
-                done(Result<Json>::fail(reason));
+                done(SaveResult::fail({ErrorKind::SavesStopped, reason}));
             }
             return;
         }
@@ -215,8 +208,7 @@ void FileBackedStore::dispatchSave(std::string text, SaveDone done) {
 void FileBackedStore::keepUnreadableFile() {
     m_keep = KeepStep::InProgress;
     QPointer<FileBackedStore> self(this);
-    const Json args = {{"file", m_files.fileName.toStdString()}};
-    m_host.invoke(kKeepCommand, args, [self](const Result<Json>& answer) {
+    m_recordFiles.keepUnreadable(m_files.file, [self](const RecordFiles::KeepResult& answer) {
         if (!self) {
             return;
         }
@@ -226,23 +218,21 @@ void FileBackedStore::keepUnreadableFile() {
             self->m_keep = KeepStep::Failed;
             qWarning().noquote() << QStringLiteral(
                                         "Could not set aside unreadable %1: %2; changes are not saved")
-                                        .arg(self->m_files.fileName, answer.error());
+                                        .arg(self->m_files.fileName, answer.error().text);
             // One notice per file: this one says all the load failure did, and more.
             self->withdrawNotice(StoreNotice::Kind::LoadFailed);
-            self->addNotice({StoreNotice::Kind::CouldNotKeep, self->m_files.fileName, {}, answer.error()});
+            self->addNotice(
+                {StoreNotice::Kind::CouldNotKeep, self->m_files.fileName, {}, answer.error().text});
             if (pendingDone) {
-                pendingDone(Result<Json>::fail(answer.error()));
+                pendingDone(SaveResult::fail({ErrorKind::SavesStopped, answer.error().text}));
             }
             return;
         }
         self->m_keep = KeepStep::Done;
-        // Null: there was no file to set aside, and the load failure's notice stays until a save succeeds.
-        if (answer.value().is_string()) {
+        // None: there was no file to set aside, and the load failure's notice stays until a save succeeds.
+        if (const std::optional<QString>& kept = answer.value()) {
             self->withdrawNotice(StoreNotice::Kind::LoadFailed);
-            self->addNotice({StoreNotice::Kind::KeptUnreadable,
-                             self->m_files.fileName,
-                             answer.value().get<QString>(),
-                             {}});
+            self->addNotice({StoreNotice::Kind::KeptUnreadable, self->m_files.fileName, *kept, {}});
         }
         if (pending) {
             self->sendSave(std::move(*pending), std::move(pendingDone));
@@ -252,21 +242,20 @@ void FileBackedStore::keepUnreadableFile() {
 
 void FileBackedStore::sendSave(std::string text, SaveDone done) {
     QPointer<FileBackedStore> self(this);
-    Json args = Json::object();
-    args["data"] = std::move(text);  // moved, not copied: the text may be a 10 MiB file
-    m_host.invoke(m_files.saveCommand, std::move(args),
-                  [self, done = std::move(done)](const Result<Json>& answer) {
-                      if (!self) {
-                          return;
-                      }
-                      self->reportSave(answer);
-                      if (done) {
-                          done(answer);
-                      }
-                  });
+    // Moved, not copied: the text may be a 10 MiB file.
+    m_recordFiles.save(m_files.file, std::move(text),
+                       [self, done = std::move(done)](const SaveResult& answer) {
+                           if (!self) {
+                               return;
+                           }
+                           self->reportSave(answer);
+                           if (done) {
+                               done(answer);
+                           }
+                       });
 }
 
-void FileBackedStore::reportSave(const Result<Json>& answer) {
+void FileBackedStore::reportSave(const SaveResult& answer) {
     // Saves carry the whole content and are answered in order: the latest answer tells whether the file now
     // holds what the operator did.
     if (answer.isOk()) {
@@ -277,8 +266,9 @@ void FileBackedStore::reportSave(const Result<Json>& answer) {
         withdrawNotice(StoreNotice::Kind::TooLargeToSave);
         return;
     }
-    qWarning().noquote() << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, answer.error());
-    addNotice({StoreNotice::Kind::SaveFailed, m_files.fileName, {}, answer.error()});
+    qWarning().noquote()
+        << QStringLiteral("Failed to save %1: %2").arg(m_files.fileName, answer.error().text);
+    addNotice({StoreNotice::Kind::SaveFailed, m_files.fileName, {}, answer.error().text});
 }
 
 void FileBackedStore::addNotice(const StoreNotice& notice) {

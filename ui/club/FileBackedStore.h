@@ -9,20 +9,18 @@
 
 #include "src/base/Json.h"
 #include "src/base/Result.h"
+#include "src/host/RecordFiles.h"
 #include "src/host/StoreNotices.h"
 
-class HostCommands;
-
-// What a record store needs to know about its file and the host commands that keep it.
+// What a record store needs to know about its file.
 struct FileBackedStoreFiles {
-    QString loadCommand;    // e.g. "load_game_history"
-    QString saveCommand;    // e.g. "save_game_history"
-    QString fileName;       // e.g. "game-history.json"; also names the file to set aside after a failed load
+    RecordFile file;        // which file RecordFiles loads, saves and sets aside
+    QString fileName;       // e.g. "game-history.json": what notices and the log call it
     QString failurePrefix;  // e.g. "Failed to load game history:"
 };
 
 // Base of the stores whose content is one JSON file kept by the host (player database, game history, staff
-// database). The content is loaded once at start and sent whole to the save command after every change.
+// database). The content is loaded once at start and saved whole through RecordFiles after every change.
 //
 // Safety rules the derived stores get for free:
 // - nothing changes before the load has ended (a record written then would replace the whole file);
@@ -40,9 +38,9 @@ struct FileBackedStoreFiles {
 class FileBackedStore : public QObject {
     Q_OBJECT
 public:
-    // `notices` (optional, not owned) hears about a failed load or save and a file that was set aside or
-    // could not be.
-    FileBackedStore(HostCommands& host, FileBackedStoreFiles files, StoreNotices* notices = nullptr,
+    // `recordFiles` (not owned) must outlive the store. `notices` (optional, not owned) hears about a failed
+    // load or save and a file that was set aside or could not be.
+    FileBackedStore(RecordFiles& recordFiles, FileBackedStoreFiles files, StoreNotices* notices = nullptr,
                     QObject* parent = nullptr);
     ~FileBackedStore() override;
 
@@ -61,8 +59,9 @@ public:
     // An awaited save (see saveAwaited()) has not been answered yet.
     bool isAwaitingSave() const { return m_awaitingSave; }
 
-    // The host's answer to one save: ok, or why the file was not written.
-    using SaveDone = std::function<void(const Result<Json>&)>;
+    // The answer to one save: ok, or why the file was not written (the host's answer, or the store's own
+    // when it did not ask: SavesStopped, TextNotMade).
+    using SaveDone = std::function<void(const RecordFiles::SaveResult&)>;
 
     const FileBackedStoreFiles& files() const { return m_files; }
 
@@ -83,8 +82,8 @@ protected:
     bool checkCanChange(const char* operation) const;
     // After a record operation has put its new content in place: notify, then save the whole content.
     void commitChange();
-    // Sends `content` to the save command (compact JSON text in `data`), without waiting for the answer.
-    // After a failed load the unreadable file is set aside first.
+    // Saves `content` as compact JSON text, without waiting for the answer. After a failed load the
+    // unreadable file is set aside first.
     void saveContent(Json content);
 
     // A save whose answer the caller waits for, with the text made off the user interface's thread: a large
@@ -105,20 +104,20 @@ private:
     };
     enum class KeepStep { NotNeeded, Needed, InProgress, Done, Failed };
 
-    void finishLoad(const Json& answer);
+    void finishLoad(const std::string& text);
     void failLoad(const QString& error);
     // Routes a save through the set-aside step when that is due.
     void dispatchSave(std::string text, SaveDone done);
     void keepUnreadableFile();
     void sendSave(std::string text, SaveDone done);
-    void reportSave(const Result<Json>& answer);
+    void reportSave(const RecordFiles::SaveResult& answer);
     // Whether the content, just loaded from a file of `textBytes` bytes, is more than the host saves.
     bool exceedsSaveLimit(std::size_t textBytes) const;
     // Tell the notices, when there are any, about this store's file.
     void addNotice(const StoreNotice& notice);
     void withdrawNotice(StoreNotice::Kind kind);
 
-    HostCommands& m_host;
+    RecordFiles& m_recordFiles;
     FileBackedStoreFiles m_files;
     StoreNotices* m_notices = nullptr;
     bool m_loading = false;

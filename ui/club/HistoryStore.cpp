@@ -16,16 +16,14 @@ const Clock& systemClock() {
 }
 }  // namespace
 
-HistoryStore::HistoryStore(HostCommands& host, StoreNotices* notices, QObject* parent)
-    : HistoryStore(host, systemClock(), notices, parent) {}
+HistoryStore::HistoryStore(RecordFiles& files, StoreNotices* notices, QObject* parent)
+    : HistoryStore(files, systemClock(), notices, parent) {}
 
-HistoryStore::HistoryStore(HostCommands& host, const Clock& clock, StoreNotices* notices, QObject* parent)
-    : FileBackedStore(
-          host,
-          FileBackedStoreFiles{QStringLiteral("load_game_history"), QStringLiteral("save_game_history"),
-                               QStringLiteral("game-history.json"),
-                               QStringLiteral("Failed to load game history:")},
-          notices, parent),
+HistoryStore::HistoryStore(RecordFiles& files, const Clock& clock, StoreNotices* notices, QObject* parent)
+    : FileBackedStore(files,
+                      FileBackedStoreFiles{RecordFile::GameHistory, QStringLiteral("game-history.json"),
+                                           QStringLiteral("Failed to load game history:")},
+                      notices, parent),
       m_clock(clock) {}
 
 HistoryState HistoryStore::stateFromJson(const Json& content) {
@@ -93,7 +91,7 @@ bool HistoryStore::addSessionSaved(Session session, SaveDone done) {
             sessions.insert(sessions.begin(), added->toJson());
             return toJsonText(std::move(content));
         },
-        [this, added, done = std::move(done)](const Result<Json>& answer) {
+        [this, added, done = std::move(done)](const RecordFiles::SaveResult& answer) {
             if (answer.isOk()) {
                 m_state.sessions.insert(m_state.sessions.begin(), std::move(*added));
                 Q_EMIT changed();

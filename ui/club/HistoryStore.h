@@ -7,7 +7,7 @@
 #include "ui/club/records/Session.h"
 
 class Clock;
-class HostCommands;
+class RecordFiles;
 class StoreNotices;
 
 // The content of "game-history.json".
@@ -25,9 +25,9 @@ class HistoryStore : public FileBackedStore {
     Q_OBJECT
 public:
     // `clock` stamps settlements; it must outlive the store. Without one, the system clock.
-    HistoryStore(HostCommands& host, const Clock& clock, StoreNotices* notices = nullptr,
+    HistoryStore(RecordFiles& files, const Clock& clock, StoreNotices* notices = nullptr,
                  QObject* parent = nullptr);
-    explicit HistoryStore(HostCommands& host, StoreNotices* notices = nullptr, QObject* parent = nullptr);
+    explicit HistoryStore(RecordFiles& files, StoreNotices* notices = nullptr, QObject* parent = nullptr);
     ~HistoryStore() override;
 
     const HistoryState& state() const { return m_state; }

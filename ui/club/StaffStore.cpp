@@ -45,16 +45,14 @@ Json listJson(const std::vector<Record>& records) {
 }
 }  // namespace
 
-StaffStore::StaffStore(HostCommands& host, StoreNotices* notices, QObject* parent)
-    : StaffStore(host, systemClock(), notices, parent) {}
+StaffStore::StaffStore(RecordFiles& files, StoreNotices* notices, QObject* parent)
+    : StaffStore(files, systemClock(), notices, parent) {}
 
-StaffStore::StaffStore(HostCommands& host, const Clock& clock, StoreNotices* notices, QObject* parent)
-    : FileBackedStore(
-          host,
-          FileBackedStoreFiles{QStringLiteral("load_staff_database"), QStringLiteral("save_staff_database"),
-                               QStringLiteral("staff-database.json"),
-                               QStringLiteral("Failed to load staff database:")},
-          notices, parent),
+StaffStore::StaffStore(RecordFiles& files, const Clock& clock, StoreNotices* notices, QObject* parent)
+    : FileBackedStore(files,
+                      FileBackedStoreFiles{RecordFile::StaffDatabase, QStringLiteral("staff-database.json"),
+                                           QStringLiteral("Failed to load staff database:")},
+                      notices, parent),
       m_clock(clock) {}
 
 const StaffMember* StaffStore::findStaff(const QString& id) const {

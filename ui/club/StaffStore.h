@@ -11,7 +11,7 @@
 #include "ui/club/records/Staff.h"
 
 class Clock;
-class HostCommands;
+class RecordFiles;
 class StoreNotices;
 
 // The content of "staff-database.json".
@@ -39,9 +39,9 @@ class StaffStore : public FileBackedStore {
     Q_OBJECT
 public:
     // `clock` stamps new members and shifts; it must outlive the store. Without one, the system clock.
-    StaffStore(HostCommands& host, const Clock& clock, StoreNotices* notices = nullptr,
+    StaffStore(RecordFiles& files, const Clock& clock, StoreNotices* notices = nullptr,
                QObject* parent = nullptr);
-    explicit StaffStore(HostCommands& host, StoreNotices* notices = nullptr, QObject* parent = nullptr);
+    explicit StaffStore(RecordFiles& files, StoreNotices* notices = nullptr, QObject* parent = nullptr);
 
     const StaffState& state() const { return m_state; }
     // nullptr when nothing has that id.

@@ -37,7 +37,8 @@ bool isRosterOf(const Session& session, const Players& roster) {
 void writeAwaited(const std::function<bool(FileBackedStore::SaveDone)>& start,
                   const FileBackedStore::SaveDone& answered) {
     if (!start(answered)) {
-        answered(Result<Json>::fail(QStringLiteral("another save of the file is under way")));
+        answered(RecordFiles::SaveResult::fail(
+            {RecordFileError::Kind::Busy, QStringLiteral("another save of the file is under way")}));
     }
 }
 
@@ -100,13 +101,13 @@ bool GameFinisher::finish(const PlaceAssignment& assignment, const QSet<QString>
     setBusy(true);
     QPointer<GameFinisher> self(this);
     const bool started =
-        m_stores.history.addSessionSaved(session, [self, session](const Result<Json>& answer) {
+        m_stores.history.addSessionSaved(session, [self, session](const RecordFiles::SaveResult& answer) {
             if (!self) {
                 return;
             }
             if (!answer.isOk()) {
                 self->setBusy(false);
-                Q_EMIT self->failed(answer.error());
+                Q_EMIT self->failed(answer.error().text);
                 return;
             }
             self->completeFinish(session);
@@ -162,7 +163,7 @@ void GameFinisher::completeFinish(const Session& session) {
             [&database, &gameRecords, &newPlayers](FileBackedStore::SaveDone done) {
                 return database.addFinishedGameSaved(newPlayers, gameRecords, std::move(done));
             },
-            [self, failures, file = database.files().fileName](const Result<Json>& answer) {
+            [self, failures, file = database.files().fileName](const RecordFiles::SaveResult& answer) {
                 if (self) {
                     self->noteWrite(file, answer, *failures);
                     self->concludeFinish(*failures);
@@ -178,7 +179,8 @@ void GameFinisher::completeFinish(const Session& session) {
         [&staff, &staffRecords](FileBackedStore::SaveDone done) {
             return staff.closeRecordedShiftsSaved(staffRecords, std::move(done));
         },
-        [self, failures, writeDatabase, file = staff.files().fileName](const Result<Json>& answer) {
+        [self, failures, writeDatabase,
+         file = staff.files().fileName](const RecordFiles::SaveResult& answer) {
             if (self) {
                 self->noteWrite(file, answer, *failures);
                 writeDatabase();
@@ -186,16 +188,17 @@ void GameFinisher::completeFinish(const Session& session) {
         });
 }
 
-void GameFinisher::noteWrite(const QString& fileName, const Result<Json>& answer, QStringList& failures) {
+void GameFinisher::noteWrite(const QString& fileName, const RecordFiles::SaveResult& answer,
+                             QStringList& failures) {
     if (answer.isOk()) {
         if (m_notices) {
             m_notices->withdraw(StoreNotice::Kind::FinishIncomplete, fileName);
         }
         return;
     }
-    failures << QStringLiteral("%1: %2").arg(fileName, answer.error());
+    failures << QStringLiteral("%1: %2").arg(fileName, answer.error().text);
     if (m_notices) {
-        m_notices->add({StoreNotice::Kind::FinishIncomplete, fileName, {}, answer.error()});
+        m_notices->add({StoreNotice::Kind::FinishIncomplete, fileName, {}, answer.error().text});
     }
 }
 

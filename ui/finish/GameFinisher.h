@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "src/base/Json.h"
-#include "src/base/Result.h"
+#include "src/host/RecordFiles.h"
 #include "ui/finish/FinishPlaces.h"
 
 class Clock;
@@ -83,7 +82,7 @@ private:
     // Every file of the finish has answered; `failures` lists those not written ("file: reason").
     void concludeFinish(const QStringList& failures);
     // Tells the notices how the write of one file of the finish went; adds "file: reason" to `failures`.
-    void noteWrite(const QString& fileName, const Result<Json>& answer, QStringList& failures);
+    void noteWrite(const QString& fileName, const RecordFiles::SaveResult& answer, QStringList& failures);
     void clearTable();
     void setBusy(bool busy);
 

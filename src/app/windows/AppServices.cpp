@@ -15,6 +15,7 @@
 #include "src/host/DataDirectory.h"
 #include "src/host/DataFilesService.h"
 #include "src/host/EventBus.h"
+#include "src/host/HostRecordFiles.h"
 #include "src/host/IoWorker.h"
 #include "src/host/LocalStorage.h"
 #include "src/host/ProjectorWindowCommands.h"
@@ -92,7 +93,11 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
 
     m_ioWorker = std::make_unique<IoWorker>();
     m_dispatcher = std::make_unique<CommandDispatcher>(m_ioWorker.get());
-    registerDataFileCommands(*m_dispatcher);
+    // One service behind the file commands and the stores' record files: it warns once per file, whoever
+    // saves.
+    const auto dataFiles = std::make_shared<const DataFilesService>();
+    registerDataFileCommands(*m_dispatcher, dataFiles);
+    m_recordFiles = std::make_unique<HostRecordFiles>(*m_dispatcher, dataFiles);
     m_events = std::make_unique<EventBus>();
     m_notices = std::make_unique<StoreNotices>();
 
@@ -111,9 +116,9 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
     m_players = std::make_unique<PlayersStore>(*clock);
     bindPlayersStore(*m_players, *m_storage);
 
-    m_database = std::make_unique<DatabaseStore>(*m_dispatcher, *clock, m_notices.get());
-    m_history = std::make_unique<HistoryStore>(*m_dispatcher, *clock, m_notices.get());
-    m_staff = std::make_unique<StaffStore>(*m_dispatcher, *clock, m_notices.get());
+    m_database = std::make_unique<DatabaseStore>(*m_recordFiles, *clock, m_notices.get());
+    m_history = std::make_unique<HistoryStore>(*m_recordFiles, *clock, m_notices.get());
+    m_staff = std::make_unique<StaffStore>(*m_recordFiles, *clock, m_notices.get());
     m_finisher = std::make_unique<GameFinisher>(
         GameFinisher::Stores{*m_history, *m_staff, *m_database, *m_players, *m_tournament, *m_timer}, *clock,
         m_notices.get());

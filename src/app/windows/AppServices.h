@@ -9,6 +9,7 @@
 class Clock;
 class IoWorker;
 class CommandDispatcher;
+class RecordFiles;
 class EventBus;
 class LocalStorage;
 struct LocalStorageFile;
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<Clock> m_ownedClock;
     std::unique_ptr<IoWorker> m_ioWorker;
     std::unique_ptr<CommandDispatcher> m_dispatcher;
+    std::unique_ptr<RecordFiles> m_recordFiles;  // on the dispatcher's I/O queue
     std::unique_ptr<EventBus> m_events;
     std::unique_ptr<StoreNotices> m_notices;
     std::unique_ptr<LocalStorage> m_storage;

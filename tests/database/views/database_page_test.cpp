@@ -21,6 +21,8 @@
 #include "ui/game/SettingsStore.h"
 
 namespace {
+using Files = FakeRecordFiles;
+constexpr RecordFile kFile = RecordFile::PlayerDatabase;
 
 class DatabasePageTest : public DatabasePageFixture {
 protected:
@@ -59,9 +61,9 @@ TEST_F(DatabasePageTest, NothingCanBeAddedUntilTheFileHasBeenRead) {
 }
 
 TEST_F(DatabasePageTest, AFailedLoadLeavesAnEmptyPageThatStillTakesPlayers) {
-    host.reply(QStringLiteral("load_player_database"), Result<Json>::fail("Permission denied"));
+    files.replyLoad(kFile, Files::loadFails("Permission denied"));
     database.loadFromDisk();
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     showPage();
     EXPECT_TRUE(directory()->addButton()->isEnabled());
     EXPECT_EQ(directory()->emptyTitle()->text(), QStringLiteral("База пуста"));

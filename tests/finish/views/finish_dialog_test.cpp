@@ -8,7 +8,7 @@
 
 #include "src/app/windows/AppServices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestServices.h"
 #include "ui/club/DatabaseStore.h"
@@ -28,7 +28,7 @@
 #include "ui/game/TournamentStore.h"
 
 namespace {
-const QString kSaveHistory = QStringLiteral("save_game_history");
+using Files = FakeRecordFiles;
 constexpr qint64 kMinute = 60'000;
 constexpr qint64 kHour = 60 * kMinute;
 
@@ -47,16 +47,17 @@ protected:
                                                                 *context.tournament, *context.timer},
                                            clock);
         context.finisher = finisher.get();
-        for (const char* save : {"save_game_history", "save_staff_database", "save_player_database"}) {
-            host.reply(QString::fromUtf8(save), Result<Json>::ok(Json()));
+        for (const RecordFile file :
+             {RecordFile::GameHistory, RecordFile::StaffDatabase, RecordFile::PlayerDatabase}) {
+            files.replySave(file, Files::saved());
         }
-        host.reply(QStringLiteral("load_game_history"), Result<Json>::ok(Json("{}")));
-        host.reply(QStringLiteral("load_staff_database"), Result<Json>::ok(Json("{}")));
-        host.reply(QStringLiteral("load_player_database"), Result<Json>::ok(Json("{}")));
+        files.replyLoad(RecordFile::GameHistory, Files::fileText("{}"));
+        files.replyLoad(RecordFile::StaffDatabase, Files::fileText("{}"));
+        files.replyLoad(RecordFile::PlayerDatabase, Files::fileText("{}"));
         history.loadFromDisk();
         staff.loadFromDisk();
         database.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
         window.resize(1280, 800);
         button = new FinishGameButton(context, &window);
         window.show();
@@ -99,12 +100,12 @@ protected:
 
     TempDataDir data;
     FakeClock clock{1'765'000'000'000};
-    FakeHostCommands host;
+    FakeRecordFiles files;
     std::unique_ptr<AppServices> services;
     AppContext context;
-    HistoryStore history{host, clock};
-    StaffStore staff{host, clock};
-    DatabaseStore database{host, clock};
+    HistoryStore history{files, clock};
+    StaffStore staff{files, clock};
+    DatabaseStore database{files, clock};
     std::unique_ptr<GameFinisher> finisher;
     QWidget window;
     FinishGameButton* button = nullptr;
@@ -320,7 +321,7 @@ TEST_F(FinishDialogTest, AFailedHistorySaveKeepsTheGameAndTheDialogSoTheOperator
     staff.startShift(
         staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id, {});
     const PlayersState before = players().state();
-    host.reply(kSaveHistory, Result<Json>::fail(QStringLiteral("Нет места на диске")));
+    files.replySave(RecordFile::GameHistory, Files::saveFails(QStringLiteral("Нет места на диске")));
     FinishGameDialog* dialog = open();
     press(ids[1], 2);
     press(ids[0], 1);
@@ -344,7 +345,7 @@ TEST_F(FinishDialogTest, AFailedHistorySaveKeepsTheGameAndTheDialogSoTheOperator
     EXPECT_TRUE(dialog->finishButton()->isEnabled()) << "the same places may be tried again";
     EXPECT_EQ(dialog->finishButton()->text(), QStringLiteral("Завершить и сохранить"));
 
-    host.reply(kSaveHistory, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::GameHistory, Files::saved());
     QTest::mouseClick(dialog->finishButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog->failureLabel()->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return button->dialog() == nullptr; }, 10000));
@@ -357,10 +358,10 @@ TEST_F(FinishDialogTest, AFileThatFailsAfterTheHistorySaysSoAndPressingAgainComp
     const QStringList ids = startGame({"Anna", "Boris"});
     staff.startShift(
         staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id, {});
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     const PlayersState before = players().state();
-    const QString saveStaff = QStringLiteral("save_staff_database");
-    host.reply(saveStaff, Result<Json>::fail(QStringLiteral("No space left on device (os error 28)")));
+    files.replySave(RecordFile::StaffDatabase,
+                    Files::saveFails(QStringLiteral("No space left on device (os error 28)")));
     FinishGameDialog* dialog = open();
     press(ids[0], 1);
     press(ids[1], 2);
@@ -376,12 +377,12 @@ TEST_F(FinishDialogTest, AFileThatFailsAfterTheHistorySaysSoAndPressingAgainComp
     EXPECT_EQ(history.state().sessions.size(), 1u);
     EXPECT_TRUE(dialog->finishButton()->isEnabled());
 
-    host.reply(saveStaff, Result<Json>::ok(Json()));
+    files.replySave(RecordFile::StaffDatabase, Files::saved());
     QTest::mouseClick(dialog->finishButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return button->dialog() == nullptr; }, 10000));
     EXPECT_EQ(history.state().sessions.size(), 1u) << "the game is recorded once";
     EXPECT_TRUE(players().state().players.empty());
-    const Json staffFile = Json::parse(host.callsOf(saveStaff).back().args.at("data").get<std::string>());
+    const Json staffFile = Json::parse(files.callsOf(Files::Op::Save, RecordFile::StaffDatabase).back().text);
     ASSERT_EQ(staffFile["shifts"].size(), 1u);
     EXPECT_FALSE(staffFile["shifts"][0]["endedAt"].is_null());
 }
@@ -431,7 +432,7 @@ TEST_F(FinishDialogTest, TheChecklistWarnsWithoutBlockingAndGivesTheLeftBounties
 
 TEST_F(FinishDialogTest, PlayersNotInTheDatabaseAreTickedToJoinItAndAnUntickedOneStaysOut) {
     const QString annaId = database.addDbPlayer(QStringLiteral("Anna")).id;
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     const QString anna = players().addPlayer(QStringLiteral("Anna"), annaId);
     const QStringList ids = startGame({"Boris", "Vira"});
 

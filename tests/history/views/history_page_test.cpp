@@ -13,7 +13,7 @@
 #include "src/app/windows/Screens.h"
 #include "src/host/StoreNotices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/HistorySessions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDataDir.h"
@@ -37,11 +37,11 @@
 #include "ui/staff/views/SettlementPanel.h"
 
 namespace {
-
-const QString kSave = QStringLiteral("save_game_history");
+using Files = FakeRecordFiles;
+constexpr RecordFile kFile = RecordFile::GameHistory;
 
 // The history page over a history store whose host the test drives; saves are answered at once (or failed)
-// and kept in host.calls().
+// and kept in files.calls().
 class HistoryPageTest : public ::testing::Test {
 protected:
     HistoryPageTest() {
@@ -49,14 +49,14 @@ protected:
         context = services->context();
         context.history = &history;
         context.notices = &notices;
-        host.reply(kSave, Result<Json>::ok(Json()));
+        files.replySave(kFile, Files::saved());
         window.resize(1280, 860);
     }
 
     void loadHistory(const std::string& fileText) {
-        host.reply(QStringLiteral("load_game_history"), Result<Json>::ok(Json(fileText)));
+        files.replyLoad(kFile, Files::fileText(fileText));
         history.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
     void loadSessions(const std::vector<Session>& sessions) {
         HistoryState state;
@@ -97,19 +97,19 @@ protected:
     }
 
     Json lastSavedFile() const {
-        const auto saves = host.callsOf(kSave);
+        const auto saves = files.callsOf(Files::Op::Save, kFile);
         if (saves.empty()) {
             ADD_FAILURE() << "nothing was saved";
             return Json();
         }
-        return Json::parse(saves.back().args.at("data").get<std::string>());
+        return Json::parse(saves.back().text);
     }
 
     TempDataDir data;
     FakeClock clock;
-    FakeHostCommands host;
+    FakeRecordFiles files;
     StoreNotices notices;
-    HistoryStore history{host, clock, &notices};
+    HistoryStore history{files, clock, &notices};
     std::unique_ptr<AppServices> services;
     AppContext context;
     QWidget window;
@@ -210,7 +210,7 @@ TEST_F(HistoryPageTest, DeletingAsksFirstThenRemovesTheGameAndShowsTheList) {
     QTest::mouseClick(view()->deleteConfirm()->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(view()->deleteConfirm(), nullptr);
     EXPECT_EQ(history.state().sessions.size(), 2u);
-    EXPECT_TRUE(host.callsOf(kSave).empty()) << "cancel changes nothing";
+    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty()) << "cancel changes nothing";
 
     QTest::mouseClick(view()->deleteButton(), Qt::LeftButton);
     ASSERT_NE(view()->deleteConfirm(), nullptr);
@@ -236,7 +236,7 @@ TEST_F(HistoryPageTest, NotesAreStoredWhenTheFieldIsLeftAndOnlyWhenTheyChanged) 
     QTest::keyClicks(field, QStringLiteral("!"));
     QTest::keyClick(field, Qt::Key_Backspace);  // back to the stored text
     field->clearFocus();
-    EXPECT_TRUE(host.callsOf(kSave).empty()) << "restored before leaving: nothing to store";
+    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty()) << "restored before leaving: nothing to store";
 
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral(", final"));
@@ -280,7 +280,7 @@ TEST_F(HistoryPageTest, TheStaffCardListsTheShiftsAndTheirTotalPay) {
 
 TEST_F(HistoryPageTest, AFailedSaveShowsInTheFrameAndKeepsTheChange) {
     loadSessions({threePlayerSession("s1")});
-    host.reply(kSave, Result<Json>::fail(QStringLiteral("Нет места на диске")));
+    files.replySave(kFile, Files::saveFails(QStringLiteral("Нет места на диске")));
     services->context().settings->setGameMode(GameMode::Tournament);
     AppFrame frame(context, &createScreen, QStringLiteral("history"));
     frame.resize(1280, 860);
@@ -293,7 +293,7 @@ TEST_F(HistoryPageTest, AFailedSaveShowsInTheFrameAndKeepsTheChange) {
     LogCapture log;
 
     pressToggle(QStringLiteral("a"), PaymentMethod::Cash);
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     QApplication::processEvents();
 
     EXPECT_TRUE(history.state().sessions[0].players[1].isPaid) << "kept in memory";

@@ -12,7 +12,7 @@
 #include "src/app/windows/AppServices.h"
 #include "src/host/StoreNotices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/HistorySessions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDataDir.h"
@@ -25,6 +25,8 @@
 #include "ui/history/views/SessionView.h"
 
 namespace {
+using Files = FakeRecordFiles;
+constexpr RecordFile kFile = RecordFile::GameHistory;
 
 class SessionExportTest : public ::testing::Test {
 protected:
@@ -33,16 +35,15 @@ protected:
         context = services->context();
         context.history = &history;
         context.notices = &notices;
-        host.reply(QStringLiteral("save_game_history"), Result<Json>::ok(Json()));
+        files.replySave(kFile, Files::saved());
         HistoryState state;
         Session game = threePlayerSession("s1");
         game.config.name = QStringLiteral("Турнир #5 (пятница)");
         game.date = QStringLiteral("2025-03-07");
         state.sessions = {game};
-        host.reply(QStringLiteral("load_game_history"),
-                   Result<Json>::ok(Json(HistoryStore::stateToJson(state).dump())));
+        files.replyLoad(kFile, Files::fileText(HistoryStore::stateToJson(state).dump()));
         history.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
 
         view = std::make_unique<SessionView>(context);
         view->setSaveFileChooser([this](QWidget*, const QString& title, const QString& proposed) {
@@ -64,9 +65,9 @@ protected:
 
     TempDataDir data;
     FakeClock clock;
-    FakeHostCommands host;
+    FakeRecordFiles files;
     StoreNotices notices;
-    HistoryStore history{host, clock, &notices};
+    HistoryStore history{files, clock, &notices};
     std::unique_ptr<AppServices> services;
     AppContext context;
     std::unique_ptr<SessionView> view;

@@ -17,6 +17,7 @@
 #include "ui/players/views/SuggestionList.h"
 
 namespace {
+using Files = FakeRecordFiles;
 
 TEST_F(PlayersPageTest, ThePlayersTabShowsThePageInBothGameModes) {
     QWidget parent;
@@ -82,7 +83,7 @@ TEST_F(PlayersPageTest, PickingASuggestionAddsTheDatabasePlayerLinkedAndOnlyOnce
 TEST_F(PlayersPageTest, DeletingTheLinkedDatabasePlayerLeavesTheRosterEntryWorking) {
     const QString linked = players().addPlayer(QStringLiteral("Андрей"), QStringLiteral("d1"));
     QApplication::processEvents();
-    dbHost.reply(QStringLiteral("save_player_database"), Result<Json>::ok(nullptr));
+    dbFiles.replySave(RecordFile::PlayerDatabase, Files::saved());
     database->removeDbPlayer(QStringLiteral("d1"));
     QApplication::processEvents();
 
@@ -247,9 +248,9 @@ TEST_F(PlayersPageTest, AThousandPlayersBuildOnlyTheRowsInView) {
 }
 
 TEST_F(PlayersPageTest, ATypedNameOfTheDatabaseLinksAndSeveralOfThatNameAreAskedAbout) {
-    dbHost.reply(QStringLiteral("save_player_database"), Result<Json>::ok(nullptr));
+    dbFiles.replySave(RecordFile::PlayerDatabase, Files::saved());
     const QString secondAnna = database->addDbPlayer(QStringLiteral("анна"), QStringLiteral("Annie")).id;
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
 
     // One of that name: linked at once, under the database's spelling, with the link badge.
     type(nameField(), QStringLiteral("  андрей "));
@@ -286,7 +287,7 @@ TEST_F(PlayersPageTest, ATypedNameOfTheDatabaseLinksAndSeveralOfThatNameAreAsked
     // With a third, "somebody new" adds the name as typed, unlinked; Escape adds nothing and keeps the text.
     database->addDbPlayer(QStringLiteral("Анна"));
     database->addDbPlayer(QStringLiteral("Анна"));
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
     type(nameField(), QStringLiteral("Анна"));
     QTest::keyClick(nameField(), Qt::Key_Return);
     ASSERT_NE(page->nameEntry()->nameChooser(), nullptr);

@@ -10,7 +10,7 @@
 
 #include "src/app/windows/AppServices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/HistorySessions.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestServices.h"
@@ -30,6 +30,7 @@
 #include "ui/reports/views/ReportsPage.h"
 
 namespace {
+using Files = FakeRecordFiles;
 constexpr qint64 kHour = 3'600'000;
 
 // Amounts as the page writes them, in the machine's own digit grouping.
@@ -74,8 +75,9 @@ protected:
         context.history = &history;
         context.staff = &staff;
         context.database = &database;
-        for (const char* save : {"save_game_history", "save_staff_database", "save_player_database"}) {
-            host.reply(QString::fromLatin1(save), Result<Json>::ok(Json()));
+        for (const RecordFile file :
+             {RecordFile::GameHistory, RecordFile::StaffDatabase, RecordFile::PlayerDatabase}) {
+            files.replySave(file, Files::saved());
         }
         window.resize(1280, 860);
     }
@@ -84,16 +86,16 @@ protected:
               const DatabaseState& databaseState = {}) {
         HistoryState historyState;
         historyState.sessions = sessions;
-        host.reply(QStringLiteral("load_game_history"),
-                   Result<Json>::ok(Json(HistoryStore::stateToJson(historyState).dump())));
-        host.reply(QStringLiteral("load_staff_database"),
-                   Result<Json>::ok(Json(StaffStore::stateToJson(staffState).dump())));
-        host.reply(QStringLiteral("load_player_database"),
-                   Result<Json>::ok(Json(DatabaseStore::stateToJson(databaseState).dump())));
+        files.replyLoad(RecordFile::GameHistory,
+                        Files::fileText(HistoryStore::stateToJson(historyState).dump()));
+        files.replyLoad(RecordFile::StaffDatabase,
+                        Files::fileText(StaffStore::stateToJson(staffState).dump()));
+        files.replyLoad(RecordFile::PlayerDatabase,
+                        Files::fileText(DatabaseStore::stateToJson(databaseState).dump()));
         history.loadFromDisk();
         staff.loadFromDisk();
         database.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
     }
 
     void showPage() {
@@ -127,12 +129,12 @@ protected:
 
     TempDataDir data;
     FakeClock clock{at(2026, 12, 16, 20)};
-    FakeHostCommands host;
+    FakeRecordFiles files;
     std::unique_ptr<AppServices> services;
     AppContext context;
-    HistoryStore history{host, clock};
-    StaffStore staff{host, clock};
-    DatabaseStore database{host, clock};
+    HistoryStore history{files, clock};
+    StaffStore staff{files, clock};
+    DatabaseStore database{files, clock};
     QWidget window;
     ReportsPage* page = nullptr;
 };
@@ -287,14 +289,13 @@ TEST_F(ReportsPageTest, TheFinanceCardShowsOptionalLinesOnlyAboveZero) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.name);
-        HistoryStore fresh(host, clock);
+        HistoryStore fresh(files, clock);
         context.history = &fresh;
         HistoryState state;
         state.sessions = {expected.session};
-        host.reply(QStringLiteral("load_game_history"),
-                   Result<Json>::ok(Json(HistoryStore::stateToJson(state).dump())));
+        files.replyLoad(RecordFile::GameHistory, Files::fileText(HistoryStore::stateToJson(state).dump()));
         fresh.loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
         ReportsPage shown(context);
         ReportFinanceCard* card = shown.financeCard();
         using Line = ReportFinanceCard::Line;

@@ -11,7 +11,7 @@
 #include "src/app/windows/AppServices.h"
 #include "src/host/StoreNotices.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/FakeHostCommands.h"
+#include "tests/support/FakeRecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestServices.h"
@@ -32,7 +32,8 @@
 #include "ui/staff/views/StaffRows.h"
 
 namespace {
-const QString kSave = QStringLiteral("save_staff_database");
+using Files = FakeRecordFiles;
+constexpr RecordFile kFile = RecordFile::StaffDatabase;
 constexpr qint64 kMinute = 60'000;
 constexpr qint64 kHour = 60 * kMinute;
 
@@ -42,13 +43,12 @@ protected:
     StaffPageTest() {
         services = std::make_unique<AppServices>(testServicesOptions(data, clock));
         context = services->context();
-        staff = std::make_unique<StaffStore>(host, clock, context.notices);
+        staff = std::make_unique<StaffStore>(files, clock, context.notices);
         context.staff = staff.get();
-        host.reply(kSave, Result<Json>::ok(Json()));
-        host.reply(QStringLiteral("load_staff_database"),
-                   Result<Json>::ok(Json(R"({"staff":[],"shifts":[]})")));
+        files.replySave(kFile, Files::saved());
+        files.replyLoad(kFile, Files::fileText(R"({"staff":[],"shifts":[]})"));
         staff->loadFromDisk();
-        FakeHostCommands::settle();
+        FakeRecordFiles::settle();
         window.resize(1280, 860);
     }
 
@@ -77,7 +77,7 @@ protected:
 
     TempDataDir data;
     FakeClock clock{1'765'000'000'000};
-    FakeHostCommands host;
+    FakeRecordFiles files;
     std::unique_ptr<AppServices> services;
     AppContext context;
     std::unique_ptr<StaffStore> staff;
@@ -305,12 +305,12 @@ TEST_F(StaffPageTest, ADailyMemberIsPaidTheRateAndHasNoHoursToChoose) {
 
 TEST_F(StaffPageTest, AFailedSaveIsNoticedAndThePageKeepsWhatWasEntered) {
     showPage();
-    host.reply(kSave, Result<Json>::fail(QStringLiteral("Permission denied")));
+    files.replySave(kFile, Files::saveFails(QStringLiteral("Permission denied")));
     LogCapture log;
     page->openAddDialog();
     QTest::keyClicks(page->addDialog()->nameInput(), QStringLiteral("Anna"));
     click(page->addDialog()->saveButton());
-    FakeHostCommands::settle();
+    FakeRecordFiles::settle();
 
     ASSERT_EQ(context.notices->notices().size(), 1u);
     const StoreNotice notice = context.notices->notices()[0];
