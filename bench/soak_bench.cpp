@@ -142,7 +142,7 @@ void SoakLongEvening(benchmark::State& state) {
             }
             if (elapsed % kQuarterHourMs == 0 && window.frame() != nullptr) {
                 const bool onClock = elapsed / kQuarterHourMs % 2 == 0;
-                window.frame()->showTab(onClock ? kTimerTab : QStringLiteral("players"));
+                window.frame()->showTab(onClock ? Screen::Timer : Screen::Players);
             }
             QCoreApplication::processEvents();
             if (elapsed % kHourMs == 0) {

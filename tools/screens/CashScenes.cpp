@@ -51,10 +51,10 @@ const SceneRegistration cashScenes{
      },
      {}},
     {QStringLiteral("cash-settings"), [](SceneStage& stage) { cashTable(stage, 0, 0); },
-     [](SceneStage& stage) { stage.showTab(QStringLiteral("blinds")); }},
+     [](SceneStage& stage) { stage.showTab(Screen::Blinds); }},
     {QStringLiteral("cash-settings-negative-break"), [](SceneStage& stage) { cashTable(stage, 0, 0); },
      [](SceneStage& stage) {
-         stage.showTab(QStringLiteral("blinds"));
+         stage.showTab(Screen::Blinds);
          if (auto* form = qobject_cast<CashSettingsForm*>(stage.window->frame()->currentScreen())) {
              // As if typed: the field keeps "-30" while focused, the store keeps its interval and the line
              // under the field says why.

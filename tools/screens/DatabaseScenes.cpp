@@ -17,7 +17,6 @@
 #include "ui/database/views/RatingPanel.h"
 
 namespace {
-const QString kDatabaseTab = QStringLiteral("database");
 constexpr qint64 kDay = 24LL * 60 * 60 * 1000;
 
 // The tour does not start the services, so the store reads its (absent) file here, as the frame does at
@@ -108,7 +107,7 @@ void seedClub(SceneStage& stage) {
 }
 
 DatabasePage* databasePage(SceneStage& stage) {
-    stage.showTab(kDatabaseTab);
+    stage.showTab(Screen::Database);
     return stage.window->frame() ? qobject_cast<DatabasePage*>(stage.window->frame()->currentScreen())
                                  : nullptr;
 }

@@ -99,7 +99,7 @@ void seedFinalTable(SceneStage& stage) {
 }
 
 FinishGameDialog* openFinishDialog(SceneStage& stage) {
-    stage.showTab(QStringLiteral("timer"));
+    stage.showTab(Screen::Timer);
     QWidget* screen = stage.window->frame() ? stage.window->frame()->currentScreen() : nullptr;
     auto* button = screen ? screen->findChild<FinishGameButton*>() : nullptr;
     if (button == nullptr) {

@@ -16,7 +16,6 @@
 #include "ui/history/views/SessionView.h"
 
 namespace {
-const QString kHistoryTab = QStringLiteral("history");
 constexpr qint64 kHour = 60LL * 60 * 1000;
 constexpr qint64 kDay = 24 * kHour;
 
@@ -210,7 +209,7 @@ void seedHistory(SceneStage& stage) {
 }
 
 HistoryPage* historyPage(SceneStage& stage) {
-    stage.showTab(kHistoryTab);
+    stage.showTab(Screen::History);
     return stage.window->frame() ? qobject_cast<HistoryPage*>(stage.window->frame()->currentScreen())
                                  : nullptr;
 }

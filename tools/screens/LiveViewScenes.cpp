@@ -85,7 +85,7 @@ std::function<void(SceneStage&)> switchedOnIn(SceneNetwork network) {
 }
 
 void showLiveViewCard(SceneStage& stage) {
-    stage.showTab(QStringLiteral("settings"));
+    stage.showTab(Screen::Settings);
     QWidget* shown = stage.window->frame() ? stage.window->frame()->currentScreen() : nullptr;
     auto* screen = qobject_cast<SettingsScreen*>(shown);
     if (screen != nullptr && screen->liveViewCard() != nullptr) {

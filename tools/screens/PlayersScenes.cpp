@@ -28,10 +28,8 @@
 #include "ui/setup/RebuyTypeNaming.h"
 
 namespace {
-const QString kPlayersTab = QStringLiteral("players");
-
 PlayersPage* playersPage(SceneStage& stage) {
-    stage.showTab(kPlayersTab);
+    stage.showTab(Screen::Players);
     return stage.window->frame() ? qobject_cast<PlayersPage*>(stage.window->frame()->currentScreen())
                                  : nullptr;
 }

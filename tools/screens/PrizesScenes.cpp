@@ -66,7 +66,7 @@ void pauseAfterPlay(SceneStage& stage) {
 }
 
 void openIcm(SceneStage& stage) {
-    stage.showTab(QStringLiteral("timer"));
+    stage.showTab(Screen::Timer);
     QWidget* screen = stage.window->frame() ? stage.window->frame()->currentScreen() : nullptr;
     if (auto* button = screen ? screen->findChild<IcmButton*>() : nullptr) {
         button->openDialog();
@@ -74,7 +74,7 @@ void openIcm(SceneStage& stage) {
 }
 
 void showPrizes(SceneStage& stage) {
-    stage.showTab(QStringLiteral("prizes"));
+    stage.showTab(Screen::Prizes);
 }
 
 // Finalised at the pool as it stood, then a late entrant and a rebuy moved it.
@@ -149,7 +149,7 @@ const SceneRegistration prizesScenes{
          finalizeThenMoveThePool(stage);
          pauseAfterPlay(stage);
      },
-     [](SceneStage& stage) { stage.showTab(QStringLiteral("timer")); }},
+     [](SceneStage& stage) { stage.showTab(Screen::Timer); }},
     {QStringLiteral("clock-icm-open"),
      [](SceneStage& stage) {
          // Uneven stacks (a rebuy, bonus chips) give equities that are not multiples of 50: the rest is the

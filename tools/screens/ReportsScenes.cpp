@@ -23,7 +23,6 @@
 #include "ui/reports/views/ReportsPage.h"
 
 namespace {
-const QString kReportsTab = QStringLiteral("reports");
 constexpr qint64 kHour = 60LL * 60 * 1000;
 constexpr qint64 kDay = 24 * kHour;
 constexpr double kBuyIn = 500;
@@ -226,7 +225,7 @@ void seedQuietMonth(SceneStage& stage) {
 }
 
 ReportsPage* reportsPage(SceneStage& stage) {
-    stage.showTab(kReportsTab);
+    stage.showTab(Screen::Reports);
     return stage.window->frame() ? qobject_cast<ReportsPage*>(stage.window->frame()->currentScreen())
                                  : nullptr;
 }

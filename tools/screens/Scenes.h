@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "src/app/frame/Navigation.h"
 #include "src/base/Clock.h"
 #include "ui/core/AppContext.h"
 #include "ui/projector/LiveViewService.h"
@@ -28,7 +29,7 @@ struct SceneStage {
     MainWindow* window = nullptr;  // null while preparing
 
     // Shows a tab of the frame (after the window exists).
-    void showTab(const QString& tabId) const;
+    void showTab(Screen screen) const;
     // The clock running on entry `index` with `remainingMs` left, after `elapsedMs` of play.
     void runClockAt(int index, qint64 remainingMs, qint64 elapsedMs) const;
 };

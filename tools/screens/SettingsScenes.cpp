@@ -21,7 +21,7 @@
 namespace {
 
 SettingsScreen* showSettings(SceneStage& stage) {
-    stage.showTab(QStringLiteral("settings"));
+    stage.showTab(Screen::Settings);
     QWidget* screen = stage.window->frame() ? stage.window->frame()->currentScreen() : nullptr;
     return qobject_cast<SettingsScreen*>(screen);
 }

@@ -23,10 +23,8 @@
 #include "ui/setup/views/TournamentSettingsCard.h"
 
 namespace {
-const QString kBlindsTab = QStringLiteral("blinds");
-
 SetupPage* setupPage(SceneStage& stage) {
-    stage.showTab(kBlindsTab);
+    stage.showTab(Screen::Blinds);
     return stage.window->frame() ? qobject_cast<SetupPage*>(stage.window->frame()->currentScreen()) : nullptr;
 }
 

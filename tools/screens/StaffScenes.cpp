@@ -15,7 +15,6 @@
 #include "ui/staff/views/StaffPage.h"
 
 namespace {
-const QString kStaffTab = QStringLiteral("staff");
 constexpr qint64 kMinute = 60'000;
 constexpr qint64 kHour = 60 * kMinute;
 constexpr qint64 kDay = 24 * kHour;
@@ -103,7 +102,7 @@ Crew seedCrew(SceneStage& stage) {
 }
 
 StaffPage* staffPage(SceneStage& stage) {
-    stage.showTab(kStaffTab);
+    stage.showTab(Screen::Staff);
     return stage.window->frame() ? qobject_cast<StaffPage*>(stage.window->frame()->currentScreen()) : nullptr;
 }
 

@@ -25,7 +25,7 @@ namespace {
 // The table on the setup tab. Where the tab does not hold one yet, the table is shown on its own in a
 // card over the tab's page, as the setup page would place it.
 StructureTable* showStructure(SceneStage& stage) {
-    stage.showTab(QStringLiteral("blinds"));
+    stage.showTab(Screen::Blinds);
     QWidget* screen = stage.window->frame() != nullptr ? stage.window->frame()->currentScreen() : nullptr;
     if (screen == nullptr) {
         return nullptr;

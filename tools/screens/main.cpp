@@ -38,9 +38,9 @@ SceneRegistration::SceneRegistration(std::initializer_list<Scene> scenes) {
     }
 }
 
-void SceneStage::showTab(const QString& tabId) const {
+void SceneStage::showTab(Screen screen) const {
     if (window != nullptr && window->frame() != nullptr) {
-        window->frame()->showTab(tabId);
+        window->frame()->showTab(screen);
     }
 }
 
@@ -58,7 +58,8 @@ void SceneStage::runClockAt(int index, qint64 remainingMs, qint64 elapsedMs) con
 
 namespace {
 // 16 December 2026, 20:00 in Kyiv: a club evening.
-const qint64 kSceneTime = QDateTime(QDate(2026, 12, 16), QTime(20, 0), QTimeZone("Europe/Kyiv")).toMSecsSinceEpoch();
+const qint64 kSceneTime =
+    QDateTime(QDate(2026, 12, 16), QTime(20, 0), QTimeZone("Europe/Kyiv")).toMSecsSinceEpoch();
 
 void settle(int milliseconds) {
     QElapsedTimer timer;
@@ -99,8 +100,8 @@ bool render(const Scene& scene, const QString& lang, QSize size, Theme& theme, c
     if (scene.prepare) {
         scene.prepare(stage);
     }
-    const QString file =
-        out.filePath(QStringLiteral("%1-%2-%3x%4.png").arg(scene.name, lang).arg(size.width()).arg(size.height()));
+    const QString file = out.filePath(
+        QStringLiteral("%1-%2-%3x%4.png").arg(scene.name, lang).arg(size.width()).arg(size.height()));
     if (scene.window == Scene::Window::Projector) {
         // The projector as the operator opens it: its window, then the snapshots the main window sends.
         ProjectorWindow projector(services.projectorSync(), *services.context().host);

@@ -4,14 +4,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "src/app/frame/Navigation.h"
 #include "src/app/frame/Sidebar.h"
 #include "src/host/StoreNotices.h"
 #include "ui/core/views/NoticeBanner.h"
 #include "ui/game/SettingsStore.h"
 #include "ui/game/TimerStore.h"
 
-AppFrame::AppFrame(const AppContext& context, ScreenFactory screens, const QString& activeTab, QWidget* parent)
+AppFrame::AppFrame(const AppContext& context, ScreenFactory screens, Screen activeTab, QWidget* parent)
     : QWidget(parent), m_context(context), m_screens(std::move(screens)), m_activeTab(activeTab) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -38,45 +37,43 @@ AppFrame::AppFrame(const AppContext& context, ScreenFactory screens, const QStri
         connect(m_context.notices, &StoreNotices::changed, this, &AppFrame::showNotices);
     }
 
-    m_activeTab.clear();
-    showTab(tabForMode(activeTab));
+    openScreen(tabForMode(activeTab));
     // The timer and blinds tabs show other screens in cash mode: a mode change rebuilds the active screen.
     connect(m_context.settings, &SettingsStore::changed, this,
             [this, mode = m_context.settings->state().gameMode]() mutable {
                 const GameMode now = m_context.settings->state().gameMode;
                 if (now != mode) {
                     mode = now;
-                    const QString tab = tabForMode(m_activeTab);
-                    m_activeTab.clear();
-                    showTab(tab);
+                    openScreen(tabForMode(m_activeTab));
                 }
             });
 }
 
-QString AppFrame::tabForMode(const QString& tabId) const {
-    const TabInfo* tab = findTab(tabId);
-    const bool visible = tab != nullptr && (m_context.settings->state().gameMode == GameMode::Tournament ||
-                                            tab->shownInCash);
-    return visible ? tabId : kTimerTab;
+Screen AppFrame::tabForMode(Screen screen) const {
+    return isShownIn(screen, m_context.settings->state().gameMode) ? screen : Screen::Timer;
 }
 
-void AppFrame::showTab(const QString& tabId) {
-    if (tabId == m_activeTab && m_screen) {
+void AppFrame::showTab(Screen screen) {
+    if (screen == m_activeTab && m_screen) {
         return;
     }
-    m_activeTab = tabId;
-    m_sidebar->setActiveTab(tabId);
+    openScreen(screen);
+}
+
+void AppFrame::openScreen(Screen screen) {
+    m_activeTab = screen;
+    m_sidebar->setActiveTab(screen);
     if (m_screen) {
         m_mainColumn->removeWidget(m_screen);
         delete m_screen;
     }
-    m_screen = m_screens(tabId, m_context, this);
+    m_screen = m_screens(screen, m_context, this);
     m_mainColumn->addWidget(m_screen, 1);
     m_screen->show();
 }
 
 void AppFrame::chooseGameMode(GameMode mode) {
-    const QString tab = switchGameMode(*m_context.settings, *m_context.timer, mode, m_activeTab);
+    const Screen tab = switchGameMode(*m_context.settings, *m_context.timer, mode, m_activeTab);
     if (tab != m_activeTab) {
         showTab(tab);
     }
@@ -90,8 +87,9 @@ void AppFrame::showNotices() {
     for (const StoreNotice& notice : m_context.notices->notices()) {
         auto* banner = new NoticeBanner(*m_context.texts, notice, this);
         // Dismissing removes the notice; the list's change then rebuilds the column without it.
-        connect(banner, &NoticeBanner::dismissed, m_context.notices,
-                [notices = m_context.notices, notice] { notices->dismiss(notice); }, Qt::QueuedConnection);
+        connect(
+            banner, &NoticeBanner::dismissed, m_context.notices,
+            [notices = m_context.notices, notice] { notices->dismiss(notice); }, Qt::QueuedConnection);
         m_noticeColumn->addWidget(banner);
     }
 }

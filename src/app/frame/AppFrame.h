@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 #include <functional>
 
+#include "src/app/frame/Navigation.h"
 #include "ui/core/AppContext.h"
 #include "ui/game/records/Settings.h"
 
@@ -12,31 +12,32 @@ class QVBoxLayout;
 class Sidebar;
 
 // Builds the screen of a tab; the frame owns what it returns.
-using ScreenFactory = std::function<QWidget*(const QString& tabId, const AppContext& context, QWidget* parent)>;
+using ScreenFactory = std::function<QWidget*(Screen screen, const AppContext& context, QWidget* parent)>;
 
 // What the main window shows: the sidebar and, beside it, the screen of the active tab. Only the active
 // screen exists: switching tabs closes the previous one with its local state.
 class AppFrame final : public QWidget {
     Q_OBJECT
 public:
-    AppFrame(const AppContext& context, ScreenFactory screens, const QString& activeTab,
-             QWidget* parent = nullptr);
+    AppFrame(const AppContext& context, ScreenFactory screens, Screen activeTab, QWidget* parent = nullptr);
 
-    QString activeTab() const { return m_activeTab; }
-    void showTab(const QString& tabId);
+    Screen activeTab() const { return m_activeTab; }
+    void showTab(Screen screen);
     QWidget* currentScreen() const { return m_screen; }
     Sidebar* sidebar() const { return m_sidebar; }
 
 private:
     void chooseGameMode(GameMode mode);
-    // `tabId`, or the timer when the current mode does not show it.
-    QString tabForMode(const QString& tabId) const;
+    // `screen`, or the timer when the current mode does not show it.
+    Screen tabForMode(Screen screen) const;
+    // Builds the screen of `screen` afresh, even when it is the one shown.
+    void openScreen(Screen screen);
     // One banner per notice, rebuilt whenever the list changes.
     void showNotices();
 
     const AppContext& m_context;
     ScreenFactory m_screens;
-    QString m_activeTab;
+    Screen m_activeTab;
     Sidebar* m_sidebar = nullptr;
     QVBoxLayout* m_mainColumn = nullptr;
     QVBoxLayout* m_noticeColumn = nullptr;

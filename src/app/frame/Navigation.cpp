@@ -1,19 +1,21 @@
 #include "src/app/frame/Navigation.h"
 
+#include <stdexcept>
+
 #include "ui/game/SettingsStore.h"
 #include "ui/game/TimerStore.h"
 
 const std::vector<TabInfo>& allTabs() {
     static const std::vector<TabInfo> tabs = {
-        {QStringLiteral("timer"), QStringLiteral("nav.timer"), QStringLiteral("clock"), true},
-        {QStringLiteral("blinds"), QStringLiteral("nav.blinds"), QStringLiteral("layers"), true},
-        {QStringLiteral("players"), QStringLiteral("nav.players"), QStringLiteral("users"), true},
-        {QStringLiteral("prizes"), QStringLiteral("nav.prizes"), QStringLiteral("trophy"), false},
-        {QStringLiteral("history"), QStringLiteral("nav.history"), QStringLiteral("history"), false},
-        {QStringLiteral("database"), QStringLiteral("nav.database"), QStringLiteral("database"), true},
-        {QStringLiteral("staff"), QStringLiteral("nav.staff"), QStringLiteral("users"), true},
-        {QStringLiteral("reports"), QStringLiteral("nav.reports"), QStringLiteral("document"), true},
-        {QStringLiteral("settings"), QStringLiteral("nav.settings"), QStringLiteral("gear"), true},
+        {Screen::Timer, QStringLiteral("nav.timer"), QStringLiteral("clock"), true},
+        {Screen::Blinds, QStringLiteral("nav.blinds"), QStringLiteral("layers"), true},
+        {Screen::Players, QStringLiteral("nav.players"), QStringLiteral("users"), true},
+        {Screen::Prizes, QStringLiteral("nav.prizes"), QStringLiteral("trophy"), false},
+        {Screen::History, QStringLiteral("nav.history"), QStringLiteral("history"), false},
+        {Screen::Database, QStringLiteral("nav.database"), QStringLiteral("database"), true},
+        {Screen::Staff, QStringLiteral("nav.staff"), QStringLiteral("users"), true},
+        {Screen::Reports, QStringLiteral("nav.reports"), QStringLiteral("document"), true},
+        {Screen::Settings, QStringLiteral("nav.settings"), QStringLiteral("gear"), true},
     };
     return tabs;
 }
@@ -28,24 +30,24 @@ std::vector<TabInfo> visibleTabs(GameMode mode) {
     return tabs;
 }
 
-const TabInfo* findTab(const QString& id) {
+const TabInfo& tabInfo(Screen screen) {
     for (const TabInfo& tab : allTabs()) {
-        if (tab.id == id) {
-            return &tab;
+        if (tab.screen == screen) {
+            return tab;
         }
     }
-    return nullptr;
+    throw std::logic_error("a screen without a sidebar tab");
 }
 
-QString switchGameMode(SettingsStore& settings, TimerStore& timer, GameMode mode, const QString& activeTab) {
+bool isShownIn(Screen screen, GameMode mode) {
+    return mode == GameMode::Tournament || tabInfo(screen).shownInCash;
+}
+
+Screen switchGameMode(SettingsStore& settings, TimerStore& timer, GameMode mode, Screen activeTab) {
     if (settings.state().gameMode == mode) {
         return activeTab;
     }
     settings.setGameMode(mode);
     timer.resetTimer(0);
-    const TabInfo* tab = findTab(activeTab);
-    if (mode == GameMode::Cash && (tab == nullptr || !tab->shownInCash)) {
-        return kTimerTab;
-    }
-    return activeTab;
+    return isShownIn(activeTab, mode) ? activeTab : Screen::Timer;
 }

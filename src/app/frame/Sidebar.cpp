@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "src/app/frame/Navigation.h"
 #include "ui/core/Palette.h"
 #include "ui/core/views/IconView.h"
 #include "ui/core/views/Icons.h"
@@ -17,7 +16,7 @@ namespace {
 constexpr QSize kTabIconSize{18, 18};
 }
 
-Sidebar::Sidebar(const AppContext& context, const QString& activeTab, QWidget* parent)
+Sidebar::Sidebar(const AppContext& context, Screen activeTab, QWidget* parent)
     : QFrame(parent), m_context(context), m_activeTab(activeTab) {
     setObjectName(QStringLiteral("sidebar"));
     setFixedWidth(kWidth);
@@ -106,41 +105,49 @@ void Sidebar::refreshModeButtons() {
 void Sidebar::rebuildTabs() {
     const std::vector<TabInfo> tabs = visibleTabs(m_context.settings->state().gameMode);
     // Rebuilding only when the set of tabs changes keeps hover and focus steady on unrelated setting changes.
-    QStringList wanted;
+    std::vector<Screen> wanted;
     for (const TabInfo& tab : tabs) {
-        wanted << tab.id;
+        wanted.push_back(tab.screen);
     }
-    QStringList present;
-    for (int i = 0; i < m_tabsLayout->count(); ++i) {
-        if (auto* button = qobject_cast<QPushButton*>(m_tabsLayout->itemAt(i)->widget())) {
-            present << button->property("tabId").toString();
-        }
+    std::vector<Screen> present;
+    for (const auto& [screen, button] : m_tabButtons) {
+        present.push_back(screen);
     }
     if (wanted != present) {
-        qDeleteAll(m_tabButtons);
+        for (const auto& [screen, button] : m_tabButtons) {
+            delete button;
+        }
         m_tabButtons.clear();
         for (const TabInfo& tab : tabs) {
             auto* button = new QPushButton(m_context.texts->text(tab.labelKey), this);
-            button->setProperty("tabId", tab.id);
             setStyleProperty(button, "nav", true);
             button->setCursor(Qt::PointingHandCursor);
             button->setFocusPolicy(Qt::NoFocus);
             button->setIconSize(kTabIconSize);
-            connect(button, &QPushButton::clicked, this, [this, id = tab.id] { Q_EMIT tabChosen(id); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, screen = tab.screen] { Q_EMIT tabChosen(screen); });
             m_tabsLayout->addWidget(button);
-            m_tabButtons.insert(tab.id, button);
+            m_tabButtons.emplace_back(tab.screen, button);
         }
     }
     setActiveTab(m_activeTab);
 }
 
-void Sidebar::setActiveTab(const QString& tabId) {
-    m_activeTab = tabId;
-    for (auto it = m_tabButtons.begin(); it != m_tabButtons.end(); ++it) {
-        const bool active = it.key() == tabId;
-        setStyleProperty(it.value(), "active", active);
-        const TabInfo* tab = findTab(it.key());
+QPushButton* Sidebar::tabButton(Screen screen) const {
+    for (const auto& [shown, button] : m_tabButtons) {
+        if (shown == screen) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void Sidebar::setActiveTab(Screen screen) {
+    m_activeTab = screen;
+    for (const auto& [shown, button] : m_tabButtons) {
+        const bool active = shown == screen;
+        setStyleProperty(button, "active", active);
         const QColor iconColour = active ? Palette::green : Palette::textSecondary;
-        it.value()->setIcon(tintedIcon(tab ? tab->icon : QString(), iconColour));
+        button->setIcon(tintedIcon(tabInfo(shown).icon, iconColour));
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QFrame>
-#include <QHash>
-#include <QString>
+#include <utility>
+#include <vector>
 
+#include "src/app/frame/Navigation.h"
 #include "ui/core/AppContext.h"
 #include "ui/game/records/Settings.h"
 
@@ -16,14 +17,15 @@ class Sidebar final : public QFrame {
 public:
     static constexpr int kWidth = 240;
 
-    Sidebar(const AppContext& context, const QString& activeTab, QWidget* parent = nullptr);
+    Sidebar(const AppContext& context, Screen activeTab, QWidget* parent = nullptr);
 
-    void setActiveTab(const QString& tabId);
-    QPushButton* tabButton(const QString& tabId) const { return m_tabButtons.value(tabId); }
+    void setActiveTab(Screen screen);
+    // The button of `screen`, or null when the current mode does not offer it.
+    QPushButton* tabButton(Screen screen) const;
     QPushButton* modeButton(GameMode mode) const;
 
 Q_SIGNALS:
-    void tabChosen(const QString& tabId);
+    void tabChosen(Screen screen);
     void gameModeChosen(GameMode mode);
 
 private:
@@ -33,9 +35,9 @@ private:
     void refreshModeButtons();
 
     const AppContext& m_context;
-    QString m_activeTab;
+    Screen m_activeTab;
     QVBoxLayout* m_tabsLayout = nullptr;
-    QHash<QString, QPushButton*> m_tabButtons;
+    std::vector<std::pair<Screen, QPushButton*>> m_tabButtons;  // in sidebar order
     QPushButton* m_tournamentButton = nullptr;
     QPushButton* m_cashButton = nullptr;
 };

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "src/app/frame/Navigation.h"
 #include "src/app/windows/AppServices.h"
 #include "src/host/AppConfig.h"
 #include "ui/core/views/ErrorView.h"
@@ -14,7 +13,7 @@
 #include "ui/i18n/LanguageStore.h"
 
 MainWindow::MainWindow(AppServices& services, Theme& theme, ScreenFactory screens, QWidget* parent)
-    : QWidget(parent), m_services(services), m_theme(theme), m_screens(std::move(screens)), m_activeTab(kTimerTab) {
+    : QWidget(parent), m_services(services), m_theme(theme), m_screens(std::move(screens)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(AppConfig::mainWindowTitle));
     setMinimumSize(AppConfig::mainWindowMinimumSize);
@@ -75,7 +74,8 @@ void MainWindow::setContent(QWidget* content) {
 }
 
 void MainWindow::closeModals() {
-    // Dialogs are children of the window, not of the screens: the local state of a rebuilt screen goes with it.
+    // Dialogs are children of the window, not of the screens: the local state of a rebuilt screen goes with
+    // it.
     for (Modal* modal : findChildren<Modal*>()) {
         modal->deleteLater();
     }

@@ -30,7 +30,7 @@ private:
     AppServices& m_services;
     Theme& m_theme;
     ScreenFactory m_screens;
-    QString m_activeTab;
+    Screen m_activeTab = Screen::Timer;
     QPointer<AppFrame> m_frame;
     QPointer<QWidget> m_content;
 };

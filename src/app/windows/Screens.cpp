@@ -1,6 +1,5 @@
 #include "src/app/windows/Screens.h"
 
-#include "src/app/frame/Navigation.h"
 #include "ui/clock/views/CashClockScreen.h"
 #include "ui/clock/views/TournamentClockScreen.h"
 #include "ui/core/views/EmptyScreen.h"
@@ -16,42 +15,41 @@
 #include "ui/setup/views/SetupPage.h"
 #include "ui/staff/views/StaffPage.h"
 
-QWidget* createScreen(const QString& tabId, const AppContext& context, QWidget* parent) {
+QWidget* createScreen(Screen screen, const AppContext& context, QWidget* parent) {
     const bool tournament = context.settings->state().gameMode == GameMode::Tournament;
-    if (tabId == kTimerTab && tournament) {
-        return new TournamentClockScreen(context, parent);
+    switch (screen) {
+        case Screen::Timer:
+            if (tournament) {
+                return new TournamentClockScreen(context, parent);
+            }
+            return new CashClockScreen(context, parent);
+        case Screen::Blinds:
+            if (tournament) {
+                return new SetupPage(context, parent);
+            }
+            return new CashSettingsForm(context, parent);
+        // The roster serves the cash game too.
+        case Screen::Players:
+            return new PlayersPage(context, parent);
+        case Screen::Prizes:
+            if (tournament) {
+                return new PrizesPage(context, parent);
+            }
+            break;
+        case Screen::History:
+            if (tournament) {
+                return new HistoryPage(context, parent);
+            }
+            break;
+        case Screen::Database:
+            return new DatabasePage(context, parent);
+        case Screen::Staff:
+            return new StaffPage(context, parent);
+        case Screen::Reports:
+            return new ReportsPage(context, parent);
+        case Screen::Settings:
+            return new SettingsScreen(context, parent);
     }
-    if (tabId == QStringLiteral("blinds") && tournament) {
-        return new SetupPage(context, parent);
-    }
-    if (tabId == kTimerTab && !tournament) {
-        return new CashClockScreen(context, parent);
-    }
-    if (tabId == QStringLiteral("blinds") && !tournament) {
-        return new CashSettingsForm(context, parent);
-    }
-    if (tabId == QStringLiteral("prizes") && tournament) {
-        return new PrizesPage(context, parent);
-    }
-    if (tabId == QStringLiteral("history") && tournament) {
-        return new HistoryPage(context, parent);
-    }
-    if (tabId == QStringLiteral("database")) {
-        return new DatabasePage(context, parent);
-    }
-    if (tabId == QStringLiteral("staff")) {
-        return new StaffPage(context, parent);
-    }
-    if (tabId == QStringLiteral("reports")) {
-        return new ReportsPage(context, parent);
-    }
-    // The roster serves the cash game too.
-    if (tabId == QStringLiteral("players")) {
-        return new PlayersPage(context, parent);
-    }
-    if (tabId == QStringLiteral("settings")) {
-        return new SettingsScreen(context, parent);
-    }
-    const TabInfo* tab = findTab(tabId);
-    return new EmptyScreen(tab ? context.texts->text(tab->labelKey) : QString(), parent);
+    // The tournament-only screens, asked for in cash mode: a placeholder under the tab's name.
+    return new EmptyScreen(context.texts->text(tabInfo(screen).labelKey), parent);
 }

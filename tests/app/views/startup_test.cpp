@@ -107,7 +107,7 @@ TEST(Startup, RecordsLoadedAfterTheFirstFrameArriveInTheOpenPage) {
     AppServices services(testServicesOptions(data, clock));
     Theme theme;
     MainWindow window(services, theme, &createScreen);
-    window.frame()->showTab(QStringLiteral("database"));
+    window.frame()->showTab(Screen::Database);
     auto* page = qobject_cast<DatabasePage*>(window.frame()->currentScreen());
     ASSERT_NE(page, nullptr);
     DatabaseStore& database = *services.context().database;

@@ -178,16 +178,16 @@ TEST(CashFrame, SwitchingToCashFromPrizesShowsTheResetCashClockAndItsForm) {
     window.show();
     services.context().clockController->handleStart();
     clock.advance(90'000);
-    window.frame()->showTab(QStringLiteral("prizes"));
+    window.frame()->showTab(Screen::Prizes);
 
     QTest::mouseClick(window.frame()->sidebar()->modeButton(GameMode::Cash), Qt::LeftButton);
-    EXPECT_EQ(window.frame()->activeTab(), QStringLiteral("timer"));
+    EXPECT_EQ(window.frame()->activeTab(), Screen::Timer);
     auto* cashClock = qobject_cast<CashClockScreen*>(window.frame()->currentScreen());
     ASSERT_NE(cashClock, nullptr);
     EXPECT_EQ(services.context().timer->state(), TimerState{}) << "the switch stopped and cleared the clock";
     EXPECT_EQ(cashClock->sessionTimeText(), QStringLiteral("00:00"));
 
-    window.frame()->showTab(QStringLiteral("blinds"));
+    window.frame()->showTab(Screen::Blinds);
     EXPECT_NE(qobject_cast<CashSettingsForm*>(window.frame()->currentScreen()), nullptr);
 }
 

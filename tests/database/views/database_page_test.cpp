@@ -38,8 +38,7 @@ TEST_F(DatabasePageTest, TheDatabaseTabShowsThePageInBothGameModes) {
     QWidget parent;
     for (const GameMode mode : {GameMode::Tournament, GameMode::Cash}) {
         services->context().settings->setGameMode(mode);
-        std::unique_ptr<QWidget> screen(
-            createScreen(QStringLiteral("database"), services->context(), &parent));
+        std::unique_ptr<QWidget> screen(createScreen(Screen::Database, services->context(), &parent));
         EXPECT_NE(qobject_cast<DatabasePage*>(screen.get()), nullptr);
     }
 }

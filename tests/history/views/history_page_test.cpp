@@ -119,10 +119,10 @@ protected:
 TEST_F(HistoryPageTest, TheHistoryTabShowsThePageInTournamentModeOnly) {
     QWidget parent;
     services->context().settings->setGameMode(GameMode::Tournament);
-    std::unique_ptr<QWidget> screen(createScreen(QStringLiteral("history"), services->context(), &parent));
+    std::unique_ptr<QWidget> screen(createScreen(Screen::History, services->context(), &parent));
     EXPECT_NE(qobject_cast<HistoryPage*>(screen.get()), nullptr);
     services->context().settings->setGameMode(GameMode::Cash);
-    screen.reset(createScreen(QStringLiteral("history"), services->context(), &parent));
+    screen.reset(createScreen(Screen::History, services->context(), &parent));
     EXPECT_EQ(qobject_cast<HistoryPage*>(screen.get()), nullptr);
 }
 
@@ -282,7 +282,7 @@ TEST_F(HistoryPageTest, AFailedSaveShowsInTheFrameAndKeepsTheChange) {
     loadSessions({threePlayerSession("s1")});
     files.replySave(kFile, Files::saveFails(QStringLiteral("Нет места на диске")));
     services->context().settings->setGameMode(GameMode::Tournament);
-    AppFrame frame(context, &createScreen, QStringLiteral("history"));
+    AppFrame frame(context, &createScreen, Screen::History);
     frame.resize(1280, 860);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));

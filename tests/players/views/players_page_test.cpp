@@ -21,10 +21,10 @@ using Files = FakeRecordFiles;
 
 TEST_F(PlayersPageTest, ThePlayersTabShowsThePageInBothGameModes) {
     QWidget parent;
-    std::unique_ptr<QWidget> screen(createScreen(QStringLiteral("players"), services->context(), &parent));
+    std::unique_ptr<QWidget> screen(createScreen(Screen::Players, services->context(), &parent));
     EXPECT_NE(qobject_cast<PlayersPage*>(screen.get()), nullptr);
     services->context().settings->setGameMode(GameMode::Cash);
-    std::unique_ptr<QWidget> cash(createScreen(QStringLiteral("players"), services->context(), &parent));
+    std::unique_ptr<QWidget> cash(createScreen(Screen::Players, services->context(), &parent));
     EXPECT_NE(qobject_cast<PlayersPage*>(cash.get()), nullptr);
 }
 

@@ -100,10 +100,10 @@ protected:
 
 TEST_F(PrizesPageTest, TheTabShowsThePageInTournamentModeOnly) {
     QWidget parent;
-    std::unique_ptr<QWidget> screen(createScreen(QStringLiteral("prizes"), services->context(), &parent));
+    std::unique_ptr<QWidget> screen(createScreen(Screen::Prizes, services->context(), &parent));
     EXPECT_NE(qobject_cast<PrizesPage*>(screen.get()), nullptr);
     services->context().settings->setGameMode(GameMode::Cash);
-    std::unique_ptr<QWidget> cash(createScreen(QStringLiteral("prizes"), services->context(), &parent));
+    std::unique_ptr<QWidget> cash(createScreen(Screen::Prizes, services->context(), &parent));
     EXPECT_EQ(qobject_cast<PrizesPage*>(cash.get()), nullptr);
 }
 

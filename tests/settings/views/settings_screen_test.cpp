@@ -98,8 +98,7 @@ TEST_F(SettingsScreenTest, TheSettingsTabShowsTheCardsInOrderInBothGameModes) {
     for (const GameMode mode : {GameMode::Tournament, GameMode::Cash}) {
         settings().setGameMode(mode);
         QWidget parent;
-        std::unique_ptr<QWidget> shown(
-            createScreen(QStringLiteral("settings"), services->context(), &parent));
+        std::unique_ptr<QWidget> shown(createScreen(Screen::Settings, services->context(), &parent));
         ASSERT_NE(qobject_cast<SettingsScreen*>(shown.get()), nullptr);
     }
     QStringList titles;

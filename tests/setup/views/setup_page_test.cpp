@@ -77,10 +77,10 @@ protected:
 
 TEST_F(SetupPageTest, TheBlindsTabShowsThePageInTournamentModeOnly) {
     QWidget parent;
-    std::unique_ptr<QWidget> screen(createScreen(QStringLiteral("blinds"), services->context(), &parent));
+    std::unique_ptr<QWidget> screen(createScreen(Screen::Blinds, services->context(), &parent));
     EXPECT_NE(qobject_cast<SetupPage*>(screen.get()), nullptr);
     services->context().settings->setGameMode(GameMode::Cash);
-    std::unique_ptr<QWidget> cash(createScreen(QStringLiteral("blinds"), services->context(), &parent));
+    std::unique_ptr<QWidget> cash(createScreen(Screen::Blinds, services->context(), &parent));
     EXPECT_EQ(qobject_cast<SetupPage*>(cash.get()), nullptr);
 }
 
