@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "src/app/windows/AppServices.h"
@@ -150,7 +151,13 @@ int main(int argc, char** argv) {
     Theme theme;
     theme.apply(app);
     bool allSaved = true;
-    for (const Scene& scene : sceneRegistry()) {
+    // By name, not in the order the scene files happened to register: that follows the link order, and a
+    // scene may look different after a different predecessor (fonts and caches warm up), so the order must
+    // not depend on how the tool was built.
+    std::vector<Scene> scenes = sceneRegistry();
+    std::stable_sort(scenes.begin(), scenes.end(),
+                     [](const Scene& a, const Scene& b) { return a.name < b.name; });
+    for (const Scene& scene : scenes) {
         if (!only.isEmpty() && !scene.name.contains(only)) {
             continue;
         }
