@@ -16,7 +16,7 @@
 namespace {
 const char kCommandOption[] = "--command";
 
-int fail(std::ostream& err, const QString& text) {
+int failCommand(std::ostream& err, const QString& text) {
     err << text.toStdString() << '\n' << std::flush;
     return 1;
 }
@@ -40,14 +40,14 @@ bool isCommandLineMode(int argc, char** argv) {
 int runCommandLineMode(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
     // arguments: program, --command, NAME, [JSON-ARGS | -]
     if (arguments.size() < 3 || arguments.size() > 4 || arguments.at(1) != QLatin1String(kCommandOption)) {
-        return fail(err, QStringLiteral("usage: blindclock --command NAME [JSON-ARGS | -]"));
+        return failCommand(err, QStringLiteral("usage: blindclock --command NAME [JSON-ARGS | -]"));
     }
     const QString name = arguments.at(2);
     Json args = Json::object();
     if (arguments.size() == 4) {
         Result<Json> parsed = readJsonArguments(arguments.at(3), in);
         if (!parsed) {
-            return fail(err, parsed.error());
+            return failCommand(err, parsed.error());
         }
         args = std::move(parsed).value();
     }
@@ -62,7 +62,7 @@ int runCommandLineMode(const QStringList& arguments, std::istream& in, std::ostr
             if (taken) {
                 lock.emplace(std::move(taken).value());
             } else if (taken.error() == DataFolderLock::kHeldText) {
-                return fail(err, DataFolderLock::kHeldText);
+                return failCommand(err, DataFolderLock::kHeldText);
             }
         }
     }
@@ -72,7 +72,7 @@ int runCommandLineMode(const QStringList& arguments, std::istream& in, std::ostr
     registerDataFileCommands(dispatcher);
     const Result<Json> result = dispatcher.invokeNow(name, args);
     if (!result) {
-        return fail(err, result.error());
+        return failCommand(err, result.error());
     }
     out << toJsonText(result.value()) << '\n' << std::flush;
     return 0;

@@ -15,7 +15,7 @@
 namespace {
 const char kExportOption[] = "--export-xlsx";
 
-int fail(std::ostream& err, QString text) {
+int failExport(std::ostream& err, QString text) {
     // One line, whatever the reason carries.
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     err << "export-xlsx: " << text.toStdString() << '\n' << std::flush;
@@ -44,60 +44,60 @@ int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& 
                   XlsxRenderer render, const Clock* clock) {
     // arguments: program, --export-xlsx, JSON-ARGS | -
     if (arguments.size() != 3 || arguments.at(1) != QLatin1String(kExportOption)) {
-        return fail(err, QStringLiteral("usage: blindclock --export-xlsx '{\"session\": \"ID\", \"file\": "
+        return failExport(err, QStringLiteral("usage: blindclock --export-xlsx '{\"session\": \"ID\", \"file\": "
                                         "\"PATH.xlsx\"}' (or - to read them from standard input)"));
     }
     const Result<Json> parsed = readJsonArguments(arguments.at(2), in);
     if (!parsed) {
-        return fail(err, parsed.error());
+        return failExport(err, parsed.error());
     }
     const Json& args = parsed.value();
     if (!args.is_object()) {
-        return fail(err, QStringLiteral("JSON-ARGS must be a JSON object"));
+        return failExport(err, QStringLiteral("JSON-ARGS must be a JSON object"));
     }
     const Result<QString> sessionId = textArgument(args, "session");
     if (!sessionId) {
-        return fail(err, sessionId.error());
+        return failExport(err, sessionId.error());
     }
     const Result<QString> file = textArgument(args, "file");
     if (!file) {
-        return fail(err, file.error());
+        return failExport(err, file.error());
     }
 
     bool overwrite = false;
     if (const auto flag = args.find("overwrite"); flag != args.end()) {
         if (!flag->is_boolean()) {
-            return fail(err, QStringLiteral("argument \"overwrite\" must be true or false"));
+            return failExport(err, QStringLiteral("argument \"overwrite\" must be true or false"));
         }
         overwrite = flag->get<bool>();
     }
     // Checked before anything is read: a refused target is refused whatever the game.
     const Result<QString> target = workbookExportTarget(file.value(), overwrite);
     if (!target) {
-        return fail(err, target.error());
+        return failExport(err, target.error());
     }
 
     const SystemClock systemClock;
     QuerySources sources(clock != nullptr ? *clock : systemClock);
     const Result<const HistoryState*> history = sources.history();
     if (!history) {
-        return fail(err, history.error());
+        return failExport(err, history.error());
     }
     const std::vector<Session>& sessions = history.value()->sessions;
     const auto session = std::find_if(sessions.begin(), sessions.end(),
                                       [&](const Session& s) { return s.id == sessionId.value(); });
     if (session == sessions.end()) {
-        return fail(err, QStringLiteral("no game with id \"%1\" in the history").arg(sessionId.value()));
+        return failExport(err, QStringLiteral("no game with id \"%1\" in the history").arg(sessionId.value()));
     }
     const Result<QuerySources::Kept> kept = sources.kept();
     if (!kept) {
-        return fail(err, kept.error());
+        return failExport(err, kept.error());
     }
     const QString& path = target.value();
     const Result<bool> written = exportSessionWorkbook(
         *session, workbookClubName(kept.value().settings.state().clubName), path, render);
     if (!written) {
-        return fail(err, QStringLiteral("could not write %1: %2").arg(path, written.error()));
+        return failExport(err, QStringLiteral("could not write %1: %2").arg(path, written.error()));
     }
     out << toJsonText(Json{{"file", path.toStdString()}}) << '\n' << std::flush;
     return 0;

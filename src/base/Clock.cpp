@@ -35,3 +35,8 @@ qint64 SystemClock::steadyMs() const {
     return m_wallAtStartMs + m_sinceStart.elapsed();
 #endif
 }
+
+const Clock& systemClock() {
+    static const SystemClock clock;
+    return clock;
+}

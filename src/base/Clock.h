@@ -34,3 +34,6 @@ private:
     QElapsedTimer m_sinceStart;
 #endif
 };
+
+// One system clock for the whole process, made on first use: for stores built without a clock of their own.
+const Clock& systemClock();

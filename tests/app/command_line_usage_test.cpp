@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");
+const QString kUsageProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");
 
 TEST(WindowArguments, RefuseUnknownDoubleDashOptionsAndLoneWordsBeforeAnyQtStyleOption) {
     const struct {
@@ -63,16 +63,16 @@ struct ProgramRun {
 
 // Runs the program in a fresh data folder on the offscreen platform; a window that opens is closed after
 // `openForMs` and reported as not finished.
-ProgramRun runProgram(const QStringList& arguments, int openForMs = 20'000) {
+ProgramRun runForUsage(const QStringList& arguments, int openForMs = 20'000) {
     TempDataDir data;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
-    program.start(kProgram, arguments);
+    program.start(kUsageProgram, arguments);
     ProgramRun run;
     if (!program.waitForStarted(10'000)) {
-        ADD_FAILURE() << "the program did not start: " << kProgram.toStdString();
+        ADD_FAILURE() << "the program did not start: " << kUsageProgram.toStdString();
         return run;
     }
     run.finished = program.waitForFinished(openForMs);
@@ -102,7 +102,7 @@ TEST(CommandLine, WhatTheProgramDoesNotKnowEndsItWithTheUsageInsteadOfOpeningThe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProgramRun run = runProgram(c.arguments);
+        const ProgramRun run = runForUsage(c.arguments);
         ASSERT_TRUE(run.finished) << "the window opened";
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
@@ -113,19 +113,19 @@ TEST(CommandLine, WhatTheProgramDoesNotKnowEndsItWithTheUsageInsteadOfOpeningThe
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
-    const ProgramRun help = runProgram({QStringLiteral("--help")});
+    const ProgramRun help = runForUsage({QStringLiteral("--help")});
     ASSERT_TRUE(help.finished);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: blindclock "))) << help.out.toStdString();
 
-    const ProgramRun version = runProgram({QStringLiteral("--version")});
+    const ProgramRun version = runForUsage({QStringLiteral("--version")});
     ASSERT_TRUE(version.finished);
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("Blindclock 1.0.0\n"));
 }
 
 TEST(CommandLine, QtsOwnOptionsStillOpenTheWindow) {
-    const ProgramRun run = runProgram(
+    const ProgramRun run = runForUsage(
         {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
          QStringLiteral("fusion"), QStringLiteral("--qwindowgeometry"), QStringLiteral("1100x720+0+0")},
         3'000);

@@ -22,13 +22,13 @@
 using ::testing::HasSubstr;
 
 namespace {
-struct Outcome {
+struct ExportOutcome {
     int exitCode;
     std::string out;
     std::string err;
 };
 
-Outcome exportXlsx(const QStringList& arguments, const std::string& input = {}) {
+ExportOutcome exportXlsx(const QStringList& arguments, const std::string& input = {}) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -81,7 +81,7 @@ TEST(ExportModeTest, WritesTheStoredGamesWorkbookWithTheKeptClubName) {
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("friday.xlsx"));
 
-    const Outcome run = exportXlsx({QString::fromStdString(argumentsFor("wanted", file))});
+    const ExportOutcome run = exportXlsx({QString::fromStdString(argumentsFor("wanted", file))});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Json::parse(run.out), (Json{{"file", file.toStdString()}}));
@@ -102,7 +102,7 @@ TEST(ExportModeTest, ReadsTheArgumentsFromStandardInputAndFallsBackToTheDefaultC
     // A relative file name is taken from the working folder and reported in full.
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(out.path()));
-    const Outcome run = exportXlsx({"-"}, argumentsFor("s1", QStringLiteral("book.xlsx")));
+    const ExportOutcome run = exportXlsx({"-"}, argumentsFor("s1", QStringLiteral("book.xlsx")));
     QDir::setCurrent(previous);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QString written = out.filePath(QStringLiteral("book.xlsx"));
@@ -147,7 +147,7 @@ TEST(ExportModeTest, RefusesWithOneLineAndWritesNothing) {
     const QStringList before = folderListing(data.path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = exportXlsx(c.arguments);
+        const ExportOutcome run = exportXlsx(c.arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_THAT(run.err, HasSubstr(c.error));
@@ -202,7 +202,7 @@ TEST(ExportModeTest, NeverWritesOverARecordAndReplacesAnExistingFileOnlyWhenItIs
         if (c.overwrite != nullptr) {
             args["overwrite"] = Json::parse(c.overwrite);
         }
-        const Outcome run = exportXlsx({QString::fromStdString(toJsonText(args))});
+        const ExportOutcome run = exportXlsx({QString::fromStdString(toJsonText(args))});
         if (c.error == nullptr) {
             EXPECT_EQ(run.exitCode, 0) << run.err;
             EXPECT_FALSE(readWorkbookBack(c.file).is_null());
@@ -224,7 +224,7 @@ TEST(ExportModeTest, AHistoryFileThatCannotBeReadIsAnError) {
     file.write("{ not json");
     file.close();
     QTemporaryDir out;
-    const Outcome run = exportXlsx({QString::fromStdString(argumentsFor("s1", out.filePath("b.xlsx")))});
+    const ExportOutcome run = exportXlsx({QString::fromStdString(argumentsFor("s1", out.filePath("b.xlsx")))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("game history"));
     EXPECT_TRUE(QDir(out.path()).isEmpty());

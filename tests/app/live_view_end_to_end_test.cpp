@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");
+const QString kLiveViewProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");
 const QString kKey = QStringLiteral("00112233445566778899aabbccddeeff");
 
 // The first answer to a GET of `path`, head and body.
@@ -61,7 +61,7 @@ TEST(LiveViewEndToEndTest, ARestoredLiveViewServesThePageAndTheGameFromTheRealAp
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(kProgram, {});
+    program.start(kLiveViewProgram, {});
     ASSERT_TRUE(program.waitForStarted(5000));
 
     QByteArray page;

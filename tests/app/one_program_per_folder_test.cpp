@@ -19,7 +19,7 @@
 #include "tests/support/TempDataDir.h"
 
 namespace {
-const QString kProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");
+const QString kFolderProgram = QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock");
 // Under the sanitizers the window takes seconds to come up.
 constexpr int kStartMs = 60'000;
 
@@ -28,7 +28,7 @@ class RunningWindow {
 public:
     explicit RunningWindow(const QString& folder) {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(kProgram, {});
+        m_process.start(kFolderProgram, {});
         m_started = m_process.waitForStarted(10'000) &&
                     QTest::qWaitFor(
                         [&] {
@@ -67,15 +67,15 @@ private:
     bool m_started = false;
 };
 
-struct Outcome {
+struct FolderOutcome {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-Outcome runProgram(const QStringList& arguments) {
+FolderOutcome runInFolder(const QStringList& arguments) {
     QProcess program;
-    program.start(kProgram, arguments);
+    program.start(kFolderProgram, arguments);
     if (!program.waitForFinished(kStartMs) || program.exitStatus() != QProcess::NormalExit) {
         program.kill();
         program.waitForFinished(10'000);
@@ -93,7 +93,7 @@ TEST(OneProgramPerDataFolder, ASecondStartBringsTheRunningWindowForwardAndEndsWi
     RunningWindow first(data.path());
     ASSERT_TRUE(first.holdsTheFolder());
 
-    const Outcome second = runProgram({});
+    const FolderOutcome second = runInFolder({});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.err.contains("already running")) << second.err.toStdString();
 
@@ -112,21 +112,21 @@ TEST(OneProgramPerDataFolder, WhileAWindowRunsWritingCommandsAreRefusedAndQuesti
         RunningWindow window(data.path());
         ASSERT_TRUE(window.holdsTheFolder());
 
-        const Outcome save = runProgram(kSaveHistory);
+        const FolderOutcome save = runInFolder(kSaveHistory);
         EXPECT_EQ(save.exitCode, 1);
         EXPECT_EQ(save.err, DataFolderLock::kHeldText + "\n");
         EXPECT_FALSE(QFile::exists(data.filePath("game-history.json")));
 
         for (const QStringList& reading : {QStringList{"--command", "load_game_history"},
                                            QStringList{"--query", "leaderboard"}}) {
-            const Outcome answer = runProgram(reading);
+            const FolderOutcome answer = runInFolder(reading);
             EXPECT_EQ(answer.exitCode, 0) << reading.join(' ').toStdString() << ": " << answer.err.toStdString();
         }
         window.signal(SIGTERM);
         ASSERT_TRUE(window.endedCleanly());
     }
     // Once the window is gone, the same command goes through.
-    const Outcome save = runProgram(kSaveHistory);
+    const FolderOutcome save = runInFolder(kSaveHistory);
     EXPECT_EQ(save.exitCode, 0) << save.err.toStdString();
     EXPECT_TRUE(QFile::exists(data.filePath("game-history.json")));
 }
@@ -139,7 +139,7 @@ TEST(OneProgramPerDataFolder, AFolderLeftByAKilledWindowIsTakenOverAtOnce) {
         killed.signal(SIGKILL);
         ASSERT_TRUE(killed.process().waitForFinished(10'000));
     }
-    const Outcome save = runProgram(kSaveHistory);
+    const FolderOutcome save = runInFolder(kSaveHistory);
     EXPECT_EQ(save.exitCode, 0) << save.err.toStdString();
 
     RunningWindow next(data.path());

@@ -22,7 +22,7 @@ using ::testing::HasSubstr;
 namespace {
 const bool kKyivTime = useKyivTime();
 
-struct Outcome {
+struct ReportOutcome {
     int exitCode;
     std::string out;
     std::string err;
@@ -31,7 +31,7 @@ struct Outcome {
 };
 
 // The report question asked on 17 December 2026 at noon, local time.
-Outcome askReport(const std::string& arguments) {
+ReportOutcome askReport(const std::string& arguments) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
@@ -109,7 +109,7 @@ TEST(ReportQueryTest, TheDefaultIsTheCurrentMonthWithEveryFigureTheSameFunctions
     const ClubRecords club;
     club.writeTo(data);
 
-    const Outcome outcome = askReport("{}");
+    const ReportOutcome outcome = askReport("{}");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const Json answer = outcome.json();
     EXPECT_EQ(answer.at("selection"), Json::parse(R"({"period":"month","weekOffset":0,"month":11,"year":2026,
@@ -156,7 +156,7 @@ TEST(ReportQueryTest, EachKindOfPeriodPicksItsGames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const Outcome outcome = askReport(c.arguments);
+        const ReportOutcome outcome = askReport(c.arguments);
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
         const Json answer = outcome.json();
         EXPECT_EQ(answer.at("period").at("label"), c.label);
@@ -175,7 +175,7 @@ TEST(ReportQueryTest, EachKindOfPeriodPicksItsGames) {
 
 TEST(ReportQueryTest, MissingRecordFilesReadAsAnEmptyClub) {
     TempDataDir data;
-    const Outcome outcome = askReport(R"({"period":"all"})");
+    const ReportOutcome outcome = askReport(R"({"period":"all"})");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const Json answer = outcome.json();
     EXPECT_EQ(answer.at("games"), Json::array());
@@ -209,7 +209,7 @@ TEST(ReportQueryTest, BadArgumentsAndUnreadableFilesGiveOneLineAndExitOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const Outcome outcome = askReport(c.arguments);
+        const ReportOutcome outcome = askReport(c.arguments);
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_TRUE(outcome.out.empty());
         EXPECT_THAT(outcome.err, ::testing::StartsWith("report: "));
@@ -230,7 +230,7 @@ TEST(ReportQueryTest, BadArgumentsAndUnreadableFilesGiveOneLineAndExitOne) {
         TempDataDir broken;
         ClubRecords().writeTo(broken);
         writeFile(broken.filePath(QString::fromLatin1(c.file)), "{ cut off");
-        const Outcome outcome = askReport("{}");
+        const ReportOutcome outcome = askReport("{}");
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.err, HasSubstr(c.error));
     }

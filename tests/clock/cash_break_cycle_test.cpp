@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr qint64 kMinute = 60'000;
-constexpr qint64 kHour = 60 * kMinute;
+constexpr qint64 kCycleMinute = 60'000;
+constexpr qint64 kCycleHour = 60 * kCycleMinute;
 
 CashConfig breaks(int intervalMin, int durationMin) {
     CashConfig config;
@@ -25,20 +25,20 @@ TEST(CashBreakCycle, PositionInTheCycleOfPlayAndBreak) {
         qint64 elapsedMs;
         BreakCyclePosition expected;
     } cases[] = {
-        {"a minute before the first break", 120, 15, kHour + 59 * kMinute, {false, kMinute}},
-        {"the first break begins", 120, 15, 2 * kHour, {true, 15 * kMinute}},
-        {"five minutes into the break", 120, 15, 2 * kHour + 5 * kMinute, {true, 10 * kMinute}},
-        {"the break is over", 120, 15, 2 * kHour + 15 * kMinute, {false, 2 * kHour}},
-        {"the second break begins", 120, 15, 4 * kHour + 15 * kMinute, {true, 15 * kMinute}},
-        {"the last millisecond of a break", 120, 15, 2 * kHour + 15 * kMinute - 1, {true, 1}},
-        {"the first moment of play", 120, 15, 1, {false, 2 * kHour - 1}},
+        {"a minute before the first break", 120, 15, kCycleHour + 59 * kCycleMinute, {false, kCycleMinute}},
+        {"the first break begins", 120, 15, 2 * kCycleHour, {true, 15 * kCycleMinute}},
+        {"five minutes into the break", 120, 15, 2 * kCycleHour + 5 * kCycleMinute, {true, 10 * kCycleMinute}},
+        {"the break is over", 120, 15, 2 * kCycleHour + 15 * kCycleMinute, {false, 2 * kCycleHour}},
+        {"the second break begins", 120, 15, 4 * kCycleHour + 15 * kCycleMinute, {true, 15 * kCycleMinute}},
+        {"the last millisecond of a break", 120, 15, 2 * kCycleHour + 15 * kCycleMinute - 1, {true, 1}},
+        {"the first moment of play", 120, 15, 1, {false, 2 * kCycleHour - 1}},
         {"the session has not begun", 120, 15, 0, {}},
         {"a negative elapsed time", 120, 15, -5'000, {}},
-        {"interval 0: no breaks at all", 0, 15, 2 * kHour + 5 * kMinute, {}},
-        {"duration 0: play runs on at 2:00:00", 120, 0, 2 * kHour, {false, 2 * kHour}},
-        {"duration 0: the warning minute still comes", 120, 0, 3 * kHour + 59 * kMinute, {false, kMinute}},
-        {"a negative interval counts as 0", -120, 15, 2 * kHour + 5 * kMinute, {}},
-        {"a negative duration counts as 0", 120, -15, 2 * kHour + 5 * kMinute, {false, 115 * kMinute}},
+        {"interval 0: no breaks at all", 0, 15, 2 * kCycleHour + 5 * kCycleMinute, {}},
+        {"duration 0: play runs on at 2:00:00", 120, 0, 2 * kCycleHour, {false, 2 * kCycleHour}},
+        {"duration 0: the warning minute still comes", 120, 0, 3 * kCycleHour + 59 * kCycleMinute, {false, kCycleMinute}},
+        {"a negative interval counts as 0", -120, 15, 2 * kCycleHour + 5 * kCycleMinute, {}},
+        {"a negative duration counts as 0", 120, -15, 2 * kCycleHour + 5 * kCycleMinute, {false, 115 * kCycleMinute}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(breakCycleAt(c.elapsedMs, breaks(c.intervalMin, c.durationMin)), c.expected) << c.what;
@@ -62,18 +62,18 @@ TEST(CashBreakCycle, SessionTimeRunsFromTheSegmentStartOnlyWhileRunning) {
 
 TEST(CashClockView, FollowsTheTimerAndTheSettings) {
     EXPECT_EQ(makeCashClockView(TimerState{}, CashConfig{}, 1'000),
-              (CashClockView{false, 120 * kMinute, 15 * kMinute, 0, false, 0}))
+              (CashClockView{false, 120 * kCycleMinute, 15 * kCycleMinute, 0, false, 0}))
         << "a fresh session: nothing to count down";
 
     TimerState running;
     running.isRunning = true;
     running.startedAt = 10'000;
-    running.totalElapsedBeforePause = 2 * kHour;
-    const CashClockView onBreak = makeCashClockView(running, CashConfig{}, 10'000 + 5 * kMinute);
+    running.totalElapsedBeforePause = 2 * kCycleHour;
+    const CashClockView onBreak = makeCashClockView(running, CashConfig{}, 10'000 + 5 * kCycleMinute);
     EXPECT_TRUE(onBreak.isRunning);
-    EXPECT_EQ(onBreak.sessionElapsedMs, 2 * kHour + 5 * kMinute);
+    EXPECT_EQ(onBreak.sessionElapsedMs, 2 * kCycleHour + 5 * kCycleMinute);
     EXPECT_TRUE(onBreak.isOnBreak);
-    EXPECT_EQ(onBreak.timeToNextBreakMs, 10 * kMinute);
+    EXPECT_EQ(onBreak.timeToNextBreakMs, 10 * kCycleMinute);
     EXPECT_TRUE(onBreak.showsBreakLine());
 
     const CashClockView noBreaks = makeCashClockView(running, breaks(-10, -5), 10'000);

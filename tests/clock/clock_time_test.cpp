@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr qint64 kHour = 3'600'000;
+constexpr qint64 kTimeHour = 3'600'000;
 
-Level entry(const QString& id, LevelType type, double seconds) {
+Level timeEntry(const QString& id, LevelType type, double seconds) {
     Level l;
     l.id = id;
     l.type = type;
@@ -34,7 +34,7 @@ Level entry(const QString& id, LevelType type, double seconds) {
     return l;
 }
 
-struct Sent {
+struct SentStep {
     std::string brief;    // "level-change 3", "timer-warning 60"
     int index = 0;        // the clock's entry once the step has run
     qint64 steadyAt = 0;  // the step's steady time
@@ -47,9 +47,9 @@ class ClockTimeTest : public ::testing::Test {
 protected:
     FakeClock clock;
     TimerStore store{clock};
-    Levels levels = {entry("l1", LevelType::Blind, 900), entry("l2", LevelType::Blind, 900),
-                     entry("br", LevelType::Break, 600), entry("l3", LevelType::Blind, 900)};
-    std::vector<Sent> sent;
+    Levels levels = {timeEntry("l1", LevelType::Blind, 900), timeEntry("l2", LevelType::Blind, 900),
+                     timeEntry("br", LevelType::Break, 600), timeEntry("l3", LevelType::Blind, 900)};
+    std::vector<SentStep> sent;
     qint64 previousStepAt = 0;  // kept by the tests that need it
     TournamentClockController controller{
         store, clock, [this]() -> const Levels& { return levels; },
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(ClockTimeTest, AStepOfTheSystemTimeChangesNeitherTheRemainingNorTheElapsedTime) {
-    for (const qint64 wallStep : {kHour, -kHour, qint64{180'000}, qint64{-300'000}}) {
+    for (const qint64 wallStep : {kTimeHour, -kTimeHour, qint64{180'000}, qint64{-300'000}}) {
         SCOPED_TRACE(wallStep);
         store.resetTimer(0);
         sent.clear();
@@ -104,17 +104,17 @@ TEST_F(ClockTimeTest, AStepOfTheSystemTimeChangesNeitherTheRemainingNorTheElapse
 TEST_F(ClockTimeTest, PauseAndResumeAcrossStepsOfTheSystemTimeCountOnlyTheTimePlayed) {
     controller.handleStart();
     runFrames(100'000);
-    clock.stepWallTime(kHour);
+    clock.stepWallTime(kTimeHour);
     controller.handleStart();  // pause
     EXPECT_EQ(store.state().timeRemainingMs, 800'000);
     EXPECT_EQ(store.state().totalElapsedBeforePause, 100'000);
 
     clock.advance(600'000);  // ten minutes paused, with the system time set back twice meanwhile
-    clock.stepWallTime(-2 * kHour);
+    clock.stepWallTime(-2 * kTimeHour);
     clock.stepWallTime(-120'000);
     controller.handleStart();  // resume
     runFrames(50'000);
-    clock.stepWallTime(kHour);
+    clock.stepWallTime(kTimeHour);
     controller.handleStart();  // pause
 
     EXPECT_EQ(store.state().timeRemainingMs, 750'000);
@@ -125,7 +125,7 @@ TEST_F(ClockTimeTest, PauseAndResumeAcrossStepsOfTheSystemTimeCountOnlyTheTimePl
 TEST_F(ClockTimeTest, StampsTakenAfterAStepOfTheSystemTimeUseTheWallTime) {
     TournamentStore tournament(clock);
     PlayersStore players(clock);
-    clock.stepWallTime(-kHour);
+    clock.stepWallTime(-kTimeHour);
     const qint64 wall = clock.nowMs();
     ASSERT_NE(wall, clock.steadyMs());
 
@@ -151,7 +151,7 @@ TEST_F(ClockTimeTest, TimeWhileSuspendedCountsAsPassed) {
         std::vector<std::string> events;
     } cases[] = {
         {"a short nap", 120'000, 0, 300'000 - 120'000 - 16, {}},
-        {"overnight", 8 * kHour, 1, 900'000, {"level-change 1"}},
+        {"overnight", 8 * kTimeHour, 1, 900'000, {"level-change 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +167,7 @@ TEST_F(ClockTimeTest, TimeWhileSuspendedCountsAsPassed) {
         EXPECT_EQ(view().timeRemainingMs, c.remainingMs);
         EXPECT_EQ(liveElapsed(), 600'000 + c.sleepMs + 16);
         std::vector<std::string> briefs;
-        for (const Sent& s : sent) {
+        for (const SentStep& s : sent) {
             briefs.push_back(s.brief);
         }
         EXPECT_EQ(briefs, c.events);
@@ -199,19 +199,19 @@ TEST_F(ClockTimeTest, TwelveHoursOfLateFramesEndWithoutDrift) {
         scheduled += levelDurationMs(level);
         levels.push_back(level);
     };
-    for (int blind = 1; scheduled < 12 * kHour; ++blind) {
-        add(entry(QString::number(blind), LevelType::Blind, 900));
+    for (int blind = 1; scheduled < 12 * kTimeHour; ++blind) {
+        add(timeEntry(QString::number(blind), LevelType::Blind, 900));
         if (blind == 6) {
-            add(entry(QStringLiteral("registration closes"), LevelType::RegistrationClose, 60));
+            add(timeEntry(QStringLiteral("registration closes"), LevelType::RegistrationClose, 60));
         }
         if (blind % 4 == 0) {
-            add(entry(QStringLiteral("break %1").arg(blind / 4), LevelType::Break, 900));
+            add(timeEntry(QStringLiteral("break %1").arg(blind / 4), LevelType::Break, 900));
         }
     }
     // The marker's minute is given back by the last level, so the evening is twelve hours exactly.
-    levels.back().duration -= static_cast<double>(scheduled - 12 * kHour) / 1000.0;
+    levels.back().duration -= static_cast<double>(scheduled - 12 * kTimeHour) / 1000.0;
     ASSERT_EQ(levels.back().type, LevelType::Blind);
-    scheduled = 12 * kHour;
+    scheduled = 12 * kTimeHour;
 
     std::mt19937 random(20240601);  // raw engine output: the same sequence with every standard library
     const qint64 t0 = clock.steadyMs();
@@ -248,7 +248,7 @@ TEST_F(ClockTimeTest, TwelveHoursOfLateFramesEndWithoutDrift) {
         expected.push_back("timer-warning 30");
     }
     qint64 advancedAt = t0;  // the step that began the current entry
-    for (const Sent& s : sent) {
+    for (const SentStep& s : sent) {
         got.push_back(s.brief);
         SCOPED_TRACE(s.brief + " in entry " + std::to_string(s.index));
         if (s.brief.rfind("level-change", 0) == 0) {

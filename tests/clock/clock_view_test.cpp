@@ -6,7 +6,7 @@ namespace {
 
 constexpr qint64 kNow = 1'700'000'000'000;
 
-Level entry(const char* id, LevelType type, double duration, double sb = 0, double bb = 0) {
+Level viewEntry(const char* id, LevelType type, double duration, double sb = 0, double bb = 0) {
     Level l;
     l.id = id;
     l.type = type;
@@ -18,9 +18,9 @@ Level entry(const char* id, LevelType type, double duration, double sb = 0, doub
 
 // blind, blind, break, registration close, blind, blind
 const Levels kStructure = {
-    entry("b1", LevelType::Blind, 1200, 25, 50),  entry("b2", LevelType::Blind, 1200, 50, 100),
-    entry("p1", LevelType::Break, 600),           entry("rc", LevelType::RegistrationClose, 60),
-    entry("b3", LevelType::Blind, 1200, 75, 150), entry("b4", LevelType::Blind, 1200, 100, 200),
+    viewEntry("b1", LevelType::Blind, 1200, 25, 50),  viewEntry("b2", LevelType::Blind, 1200, 50, 100),
+    viewEntry("p1", LevelType::Break, 600),           viewEntry("rc", LevelType::RegistrationClose, 60),
+    viewEntry("b3", LevelType::Blind, 1200, 75, 150), viewEntry("b4", LevelType::Blind, 1200, 100, 200),
 };
 
 TEST(ClockView, PlacesTheStoredIndexInsideTheStructureAndCountsOnlyPlayingLevels) {

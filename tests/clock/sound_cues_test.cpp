@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kCueRate = 48000;
 
 // Keeps what was handed over, with when, so tests can render each sound alone.
 class RecordingOutput final : public SoundOutput {
@@ -33,7 +33,7 @@ public:
     void stopChannel(int) override {}
 
     std::vector<float> render(std::size_t index) const {
-        return renderSource(*played.at(index).source, kRate);
+        return renderSource(*played.at(index).source, kCueRate);
     }
     void clear() {
         played.clear();
@@ -46,7 +46,7 @@ private:
     QElapsedTimer m_clock;
 };
 
-double peakAbs(const std::vector<float>& x) {
+double cuePeak(const std::vector<float>& x) {
     double peak = 0;
     for (const float v : x) {
         peak = std::max(peak, double(std::abs(v)));
@@ -62,13 +62,13 @@ std::vector<float> immediateNotes(const Cue& cue) {
             first.push_back(note);
         }
     }
-    return renderCue(first, kRate);
+    return renderCue(first, kCueRate);
 }
 
 std::vector<float> renderImmediate(const RecordingOutput& output) {
     std::vector<float> mix;
     for (const auto& played : output.played) {
-        const std::vector<float> x = renderSource(*played.source, kRate);
+        const std::vector<float> x = renderSource(*played.source, kCueRate);
         mix.resize(std::max(mix.size(), x.size()));
         for (std::size_t n = 0; n < x.size(); ++n) {
             mix[n] += x[n];
@@ -128,7 +128,7 @@ TEST(SoundCues, LaterNotesWaitForTheirTimersNeverEarly) {
     // The notes are the chime's, in order.
     const Cue chime = chimeCue(0.7);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(output.render(i), renderCue({CueNote{0, chime[i].tone}}, kRate)) << "note " << i;
+        EXPECT_EQ(output.render(i), renderCue({CueNote{0, chime[i].tone}}, kCueRate)) << "note " << i;
     }
 }
 
@@ -155,27 +155,27 @@ TEST(SoundCues, CustomFilePlaysAtExactlyTheVolumeAndIsCachedByItsUrl) {
     EXPECT_TRUE(output.played.empty());  // decoding runs in the background
     ASSERT_TRUE(waitForPlayed(output, 1));
     std::vector<float> x = output.render(0);
-    EXPECT_NEAR(double(x.size()) / kRate, 0.1, 0.002);
-    EXPECT_NEAR(peakAbs(x), 0.5 * 0.7, 0.35 * 0.01);  // the file's peak is half of full scale
+    EXPECT_NEAR(double(x.size()) / kCueRate, 0.1, 0.002);
+    EXPECT_NEAR(cuePeak(x), 0.5 * 0.7, 0.35 * 0.01);  // the file's peak is half of full scale
 
     // The same file again plays at once from the cache, at the new volume.
     output.clear();
     cues.playPreset(0.4, QStringLiteral("custom"), first);
     ASSERT_EQ(output.played.size(), 1u);
-    EXPECT_NEAR(peakAbs(output.render(0)), 0.2, 0.002);
+    EXPECT_NEAR(cuePeak(output.render(0)), 0.2, 0.002);
 
     // Another file replaces the cache at its first playback.
     std::vector<float> quieter;
-    for (int i = 0; i < kRate / 5; ++i) {
-        quieter.push_back(float(0.25 * std::sin(2 * std::numbers::pi * 1000 * i / kRate)));
+    for (int i = 0; i < kCueRate / 5; ++i) {
+        quieter.push_back(float(0.25 * std::sin(2 * std::numbers::pi * 1000 * i / kCueRate)));
     }
-    const QString second = dataUrl(wavBytes(quieter, kRate));
+    const QString second = dataUrl(wavBytes(quieter, kCueRate));
     output.clear();
     cues.playPreset(0.8, QStringLiteral("custom"), second);
     ASSERT_TRUE(waitForPlayed(output, 1));
     x = output.render(0);
-    EXPECT_NEAR(double(x.size()) / kRate, 0.2, 0.002);
-    EXPECT_NEAR(peakAbs(x), 0.2, 0.002);
+    EXPECT_NEAR(double(x.size()) / kCueRate, 0.2, 0.002);
+    EXPECT_NEAR(cuePeak(x), 0.2, 0.002);
 
     output.clear();
     cues.playPreset(0.8, QStringLiteral("custom"), second);
@@ -207,7 +207,7 @@ TEST(SoundCues, UnplayableCustomSoundFallsBackToTheChimeAndKeepsTheCache) {
         output.clear();
         cues.playPreset(0.7, QStringLiteral("custom"), good);
         ASSERT_EQ(output.played.size(), 1u) << url.toStdString();
-        EXPECT_NEAR(peakAbs(output.render(0)), 0.35, 0.0035);
+        EXPECT_NEAR(cuePeak(output.render(0)), 0.35, 0.0035);
     }
 }
 
@@ -218,8 +218,8 @@ TEST(SoundCues, RequestsArrivingWhileDecodingEachPlay) {
     cues.playPreset(0.7, QStringLiteral("custom"), url);
     cues.previewSound(0.2, QStringLiteral("custom"), url);
     ASSERT_TRUE(waitForPlayed(output, 2));
-    EXPECT_NEAR(peakAbs(output.render(0)), 0.35, 0.0035);
-    EXPECT_NEAR(peakAbs(output.render(1)), 0.1, 0.001);
+    EXPECT_NEAR(cuePeak(output.render(0)), 0.35, 0.0035);
+    EXPECT_NEAR(cuePeak(output.render(1)), 0.1, 0.001);
 }
 
 namespace {

@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kSynthRate = 48000;
 
 std::size_t frameAt(double seconds) {
-    return std::size_t(std::llround(seconds * kRate));
+    return std::size_t(std::llround(seconds * kSynthRate));
 }
 
 // Amplitude of a pure tone around sample n, from three neighbouring samples (exact for a steady sine).
 double toneAmplitudeAt(const std::vector<float>& x, double seconds, double frequency) {
     const std::size_t n = frameAt(seconds);
-    const double w = 2 * std::numbers::pi * frequency / kRate;
+    const double w = 2 * std::numbers::pi * frequency / kSynthRate;
     const double energy = double(x[n]) * x[n] - double(x[n - 1]) * x[n + 1];
     return std::sqrt(std::max(0.0, energy)) / std::sin(w);
 }
@@ -34,7 +34,7 @@ double peakToneAmplitude(const std::vector<float>& x, double from, double to, do
         if (n + 2 >= frameAt(corner) && n <= frameAt(corner) + 2) {
             continue;
         }
-        peak = std::max(peak, toneAmplitudeAt(x, double(n) / kRate, frequency));
+        peak = std::max(peak, toneAmplitudeAt(x, double(n) / kSynthRate, frequency));
     }
     return peak;
 }
@@ -57,7 +57,7 @@ double zeroCrossingFrequency(const std::vector<float>& x, double from, double to
     if (crossings < 3) {
         return 0;
     }
-    return (crossings - 1) / (2 * (last - first) / kRate);
+    return (crossings - 1) / (2 * (last - first) / kSynthRate);
 }
 
 // Hann-windowed magnitude of one frequency over [from, to).
@@ -65,7 +65,7 @@ double goertzel(const std::vector<float>& x, double from, double to, double freq
     const std::size_t begin = frameAt(from);
     const std::size_t end = std::min(frameAt(to), x.size());
     const std::size_t length = end - begin;
-    const double coefficient = 2 * std::cos(2 * std::numbers::pi * frequency / kRate);
+    const double coefficient = 2 * std::cos(2 * std::numbers::pi * frequency / kSynthRate);
     double s1 = 0;
     double s2 = 0;
     for (std::size_t i = 0; i < length; ++i) {
@@ -77,7 +77,7 @@ double goertzel(const std::vector<float>& x, double from, double to, double freq
     return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / double(length);
 }
 
-double peakAbs(const std::vector<float>& x, double from, double to) {
+double synthPeak(const std::vector<float>& x, double from, double to) {
     double peak = 0;
     for (std::size_t n = frameAt(from); n < frameAt(to) && n < x.size(); ++n) {
         peak = std::max(peak, double(std::abs(x[n])));
@@ -118,13 +118,13 @@ TEST(ParamAutomation, FollowsWebAudioRampRules) {
 }
 
 TEST(SoundCueRender, ChimePeaksAtVolumeTimesPointThreeWithNotesAtTheirTimesAndPitches) {
-    const std::vector<float> chime = renderCue(chimeCue(0.7), kRate);
+    const std::vector<float> chime = renderCue(chimeCue(0.7), kSynthRate);
     EXPECT_EQ(chime.size(), frameAt(1.0));  // the last note starts at 0.4 s and lasts 0.6 s
 
     // The first note sounds alone until the second begins: its gain peaks at 0.7 x 0.3 when its attack ends.
     EXPECT_NEAR(peakToneAmplitude(chime, 0.002, 0.19, 523.25, 0.02), 0.21, 0.21 * 0.01);
     // Overlapping notes add: a new note's peak over the fading tail of the one before, no more.
-    EXPECT_LT(peakAbs(chime, 0, 1.0), 0.21 + 0.025);
+    EXPECT_LT(synthPeak(chime, 0, 1.0), 0.21 + 0.025);
 
     struct Note {
         double start;
@@ -169,7 +169,7 @@ TEST(SoundCueRender, EveryCueHasItsNotesAtTheirPitches) {
          {{0, 783.99, 0, 0.2}, {0.2, 659.25, 0.3, 0.4}, {0.4, 523.25, 0.5, 0.9}}},
     };
     for (const Case& c : cases) {
-        const std::vector<float> x = renderCue(c.cue, kRate);
+        const std::vector<float> x = renderCue(c.cue, kSynthRate);
         EXPECT_EQ(x.size(), frameAt(c.duration)) << c.name;
         for (const Note& note : c.notes) {
             EXPECT_NEAR(zeroCrossingFrequency(x, note.aloneFrom, note.aloneTo), note.frequency,
@@ -183,30 +183,30 @@ TEST(SoundCueRender, EveryCueHasItsNotesAtTheirPitches) {
         }
     }
     // The two beeps of the 30-second warning are apart: silence between 0.2 s and 0.3 s.
-    const std::vector<float> warning30 = renderCue(warning30Cue(0.7), kRate);
-    EXPECT_EQ(peakAbs(warning30, 0.2, 0.3), 0);
+    const std::vector<float> warning30 = renderCue(warning30Cue(0.7), kSynthRate);
+    EXPECT_EQ(synthPeak(warning30, 0.2, 0.3), 0);
 }
 
 TEST(SoundCueRender, ToneEnvelopeRisesLinearlyThenFallsExponentially) {
     // The 60-second warning is one plain 440 Hz tone of 0.4 s.
-    const std::vector<float> tone = renderCue(warning60Cue(0.7), kRate);
+    const std::vector<float> tone = renderCue(warning60Cue(0.7), kSynthRate);
     struct Point {
         double time;
         double amplitude;
     };
     const double peak = 0.21;
     for (const Point& p :
-         {Point{0.005, peak / 4}, Point{0.01, peak / 2}, Point{0.02 - 2.0 / kRate, peak * 0.998},
+         {Point{0.005, peak / 4}, Point{0.01, peak / 2}, Point{0.02 - 2.0 / kSynthRate, peak * 0.998},
           Point{0.21, std::sqrt(peak * 0.001)}, Point{0.395, peak * std::pow(0.001 / peak, 0.375 / 0.38)}}) {
         EXPECT_NEAR(toneAmplitudeAt(tone, p.time, 440), p.amplitude, p.amplitude * 0.02) << "at " << p.time;
     }
 }
 
 TEST(SoundCueRender, BellPartialsHaveTheirLevels) {
-    const std::vector<float> bell = renderCue(bellCue(0.7), kRate);
+    const std::vector<float> bell = renderCue(bellCue(0.7), kSynthRate);
     EXPECT_EQ(bell.size(), frameAt(1.5));
     // The fundamental alone: 0.7 x 0.2 when its 10 ms attack ends.
-    EXPECT_NEAR(peakToneAmplitude(renderCue({bellCue(0.7).front()}, kRate), 0.002, 0.1, 440, 0.01), 0.14,
+    EXPECT_NEAR(peakToneAmplitude(renderCue({bellCue(0.7).front()}, kSynthRate), 0.002, 0.1, 440, 0.01), 0.14,
                 0.14 * 0.01);
     // Every partial falls to the same 0.001 at 1.5 s, so the quieter ones fade more slowly and their share
     // grows: level^(1 - (t - 0.01) / 1.49) at time t.
@@ -225,15 +225,15 @@ TEST(SoundCueRender, BellPartialsHaveTheirLevels) {
 }
 
 TEST(SoundCueRender, DrumHasFourFallingBeats) {
-    const std::vector<float> drum = renderCue(drumCue(0.7), kRate);
+    const std::vector<float> drum = renderCue(drumCue(0.7), kSynthRate);
     EXPECT_EQ(drum.size(), frameAt(0.39));  // the last beat starts at 0.24 s and stops 0.15 s later
     for (const double start : {0.0, 0.08, 0.16, 0.24}) {
         if (start > 0) {
-            EXPECT_LT(peakAbs(drum, start - 0.004, start), 0.03) << "beat at " << start;
+            EXPECT_LT(synthPeak(drum, start - 0.004, start), 0.03) << "beat at " << start;
         }
         // The gain peaks at 0.7 x 0.3 after 5 ms; the wave's crests fall near, not on, that moment.
-        EXPECT_GT(peakAbs(drum, start, start + 0.012), 0.18) << "beat at " << start;
-        EXPECT_LT(peakAbs(drum, start, start + 0.012), 0.215) << "beat at " << start;
+        EXPECT_GT(synthPeak(drum, start, start + 0.012), 0.18) << "beat at " << start;
+        EXPECT_LT(synthPeak(drum, start, start + 0.012), 0.215) << "beat at " << start;
     }
     // The pitch starts at 200 Hz and has fallen to about 60 Hz a tenth of a second in (last beat, alone).
     EXPECT_NEAR(zeroCrossingFrequency(drum, 0.24, 0.2525), 190, 15);
@@ -241,16 +241,16 @@ TEST(SoundCueRender, DrumHasFourFallingBeats) {
 }
 
 TEST(SoundCueRender, UnknownPresetsPlayTheChime) {
-    const std::vector<float> chime = renderCue(chimeCue(0.5), kRate);
+    const std::vector<float> chime = renderCue(chimeCue(0.5), kSynthRate);
     for (const QString& preset : {QStringLiteral("custom"), QStringLiteral("kazoo"), QString()}) {
-        EXPECT_EQ(renderCue(presetCue(preset, 0.5), kRate), chime) << preset.toStdString();
+        EXPECT_EQ(renderCue(presetCue(preset, 0.5), kSynthRate), chime) << preset.toStdString();
     }
 }
 
 TEST(Mixer, OverlappingSoundsAddAndChannelsStopApart) {
-    Mixer mixer(kRate);
-    const std::vector<float> chime = renderCue({chimeCue(0.7).front()}, kRate);
-    const std::vector<float> warning = renderCue(warning60Cue(0.7), kRate);
+    Mixer mixer(kSynthRate);
+    const std::vector<float> chime = renderCue({chimeCue(0.7).front()}, kSynthRate);
+    const std::vector<float> warning = renderCue(warning60Cue(0.7), kSynthRate);
 
     mixer.play(std::make_unique<ToneSource>(chimeCue(0.7).front().tone));
     std::vector<float> out = mixer.render(int(frameAt(0.1)));
@@ -264,14 +264,14 @@ TEST(Mixer, OverlappingSoundsAddAndChannelsStopApart) {
     }
 
     // Stopping the speech channel leaves the cues playing.
-    auto speech = std::make_shared<SampleBuffer>(SampleBuffer{std::vector<float>(kRate, 0.5f), kRate});
+    auto speech = std::make_shared<SampleBuffer>(SampleBuffer{std::vector<float>(kSynthRate, 0.5f), kSynthRate});
     mixer.play(std::make_unique<SampleSource>(speech, 1.0), SoundOutput::SpeechChannel);
     mixer.stopChannel(SoundOutput::SpeechChannel);
     const std::vector<float> after = mixer.render(100);
     for (std::size_t n = 0; n < after.size(); ++n) {
         ASSERT_NEAR(after[n], chime[frameAt(0.2) + n] + warning[frameAt(0.1) + n], 1e-6);
     }
-    mixer.render(kRate);
+    mixer.render(kSynthRate);
     EXPECT_TRUE(mixer.isIdle());
 }
 
@@ -284,8 +284,8 @@ TEST(SampleSource, PlaysAtItsOwnRateAndGain) {
         buffer->samples.push_back(float(0.5 * std::sin(2 * std::numbers::pi * 500 * i / kSourceRate)));
     }
     SampleSource source(buffer, 0.8);
-    const std::vector<float> x = renderSource(source, kRate);
-    EXPECT_EQ(x.size(), std::size_t(kRate));
+    const std::vector<float> x = renderSource(source, kSynthRate);
+    EXPECT_EQ(x.size(), std::size_t(kSynthRate));
     EXPECT_NEAR(zeroCrossingFrequency(x, 0.1, 0.9), 500, 1);
-    EXPECT_NEAR(peakAbs(x, 0.1, 0.9), 0.4, 0.4 * 0.01);
+    EXPECT_NEAR(synthPeak(x, 0.1, 0.9), 0.4, 0.4 * 0.01);
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr qint64 kFrameMs = 16;
 
-Level entry(const QString& id, LevelType type, double duration, double sb = 0, double bb = 0,
+Level controllerEntry(const QString& id, LevelType type, double duration, double sb = 0, double bb = 0,
             double ante = 0) {
     Level l;
     l.id = id;
@@ -30,10 +30,10 @@ Level entry(const QString& id, LevelType type, double duration, double sb = 0, d
 }
 
 Level blind(const QString& id, double duration, double sb = 100, double bb = 200) {
-    return entry(id, LevelType::Blind, duration, sb, bb);
+    return controllerEntry(id, LevelType::Blind, duration, sb, bb);
 }
 
-struct Sent {
+struct SentCommand {
     QString name;
     Json payload;
 
@@ -49,8 +49,8 @@ protected:
     FakeClock clock;
     TimerStore store{clock};
     Levels levels = {blind("l1", 1200, 25, 50), blind("l2", 1200, 50, 100),
-                     entry("br", LevelType::Break, 600), blind("l3", 900, 100, 200)};
-    std::vector<Sent> sent;
+                     controllerEntry("br", LevelType::Break, 600), blind("l3", 900, 100, 200)};
+    std::vector<SentCommand> sent;
     std::function<void(const QString&, const Json&)> sink = [this](const QString& name, const Json& payload) {
         sent.push_back({name, payload});
     };
@@ -71,7 +71,7 @@ protected:
     }
     std::vector<std::string> sentBriefs() const {
         std::vector<std::string> out;
-        for (const Sent& s : sent) {
+        for (const SentCommand& s : sent) {
             out.push_back(s.brief());
         }
         return out;
@@ -254,7 +254,7 @@ TEST_F(ClockControllerTest, AdvanceSendsTheNewEntryWhole) {
     ASSERT_EQ(store.state().currentLevelIndex, 2);
 
     ASSERT_FALSE(sent.empty());
-    const Sent& last = sent.back();
+    const SentCommand& last = sent.back();
     EXPECT_EQ(last.name, QString(kLevelChangeEvent));
     EXPECT_EQ(toJsonText(last.payload), toJsonText(Json{{"levelIndex", 2}, {"level", levels[2].toJson()}}));
     const LevelChangePayload read = LevelChangePayload::fromJson(last.payload);
@@ -263,7 +263,7 @@ TEST_F(ClockControllerTest, AdvanceSendsTheNewEntryWhole) {
 }
 
 TEST_F(ClockControllerTest, AStallLongerThanTheNextEntryMovesOnlyOneEntry) {
-    levels = {blind("a", 600), entry("rc", LevelType::RegistrationClose, 60), blind("b", 600)};
+    levels = {blind("a", 600), controllerEntry("rc", LevelType::RegistrationClose, 60), blind("b", 600)};
     controller.handleStart();
     stepAt(600'000 + 180'000);  // three minutes without a frame, e.g. a suspended laptop
     EXPECT_EQ(store.state().currentLevelIndex, 1);
@@ -312,7 +312,7 @@ TEST_F(ClockControllerTest, ShortEntriesWarnOnTheFirstStepAfterTheirLevelChange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
-        levels = {blind("a", 600), entry("short", LevelType::RegistrationClose, c.seconds), blind("b", 600)};
+        levels = {blind("a", 600), controllerEntry("short", LevelType::RegistrationClose, c.seconds), blind("b", 600)};
         store.resetTimer(0);
         controller.handleStart();
         runFor(580'000);  // past both warnings of the first entry
@@ -412,9 +412,9 @@ TEST_F(ClockControllerTest, TenHoursFrameByFrameEndWithoutDrift) {
     levels.clear();
     double seconds = 0;
     for (int i = 1; seconds < 34'000; ++i) {
-        const Level l = i == 3       ? entry("rc", LevelType::RegistrationClose, 60)
+        const Level l = i == 3       ? controllerEntry("rc", LevelType::RegistrationClose, 60)
                         : i == 8     ? blind("short", 45)
-                        : i % 5 == 0 ? entry(QString("break %1").arg(i), LevelType::Break, i % 2 ? 599 : 600)
+                        : i % 5 == 0 ? controllerEntry(QString("break %1").arg(i), LevelType::Break, i % 2 ? 599 : 600)
                                      : blind(QString::number(i), 1199 + i % 3);
         seconds += l.duration;
         levels.push_back(l);
@@ -452,7 +452,7 @@ TEST_F(ClockControllerTest, TenHoursFrameByFrameEndWithoutDrift) {
         EXPECT_EQ(s.totalElapsedMs, (expectedTotal - 1) / frameMs * frameMs)
             << "as of the last tick, the last frame before the end";
         EXPECT_EQ(sentBriefs(), expectedEvents);
-        for (const Sent& e : sent) {
+        for (const SentCommand& e : sent) {
             if (e.name == kLevelChangeEvent) {
                 const LevelChangePayload p = LevelChangePayload::fromJson(e.payload);
                 EXPECT_EQ(p.level.id, levels[p.levelIndex].id);

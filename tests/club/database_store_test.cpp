@@ -9,8 +9,8 @@
 #include "ui/club/DatabaseStore.h"
 
 namespace {
-using Files = FakeRecordFiles;
-constexpr RecordFile kFile = RecordFile::PlayerDatabase;
+using DatabaseFiles = FakeRecordFiles;
+constexpr RecordFile kDatabaseFile = RecordFile::PlayerDatabase;
 
 class DatabaseStoreTest : public ::testing::Test {
 protected:
@@ -21,13 +21,13 @@ protected:
 
     void SetUp() override {
         clock.set(1'765'000'000'000);
-        files.replyLoad(kFile, Files::fileText(R"({"dbPlayers":[],"gameHistory":{}})"));
-        files.replySave(kFile, Files::saved());
+        files.replyLoad(kDatabaseFile, DatabaseFiles::fileText(R"({"dbPlayers":[],"gameHistory":{}})"));
+        files.replySave(kDatabaseFile, DatabaseFiles::saved());
         store.loadFromDisk();
         FakeRecordFiles::settle();
     }
 
-    Json saved() const { return Json::parse(files.callsOf(Files::Op::Save, kFile).back().text); }
+    Json saved() const { return Json::parse(files.callsOf(DatabaseFiles::Op::Save, kDatabaseFile).back().text); }
 
     static GameRecord game(int points, std::optional<int> placement = 1) {
         GameRecord r;
@@ -72,11 +72,11 @@ TEST_F(DatabaseStoreTest, AddUpdateAndRemoveAreSavedWholeAfterEveryChange) {
     EXPECT_EQ(changed.count(), 6);
 
     // Ids that are not there change nothing and save nothing.
-    const auto saves = files.callsOf(Files::Op::Save, kFile).size();
+    const auto saves = files.callsOf(DatabaseFiles::Op::Save, kDatabaseFile).size();
     store.updateDbPlayer(QStringLiteral("nobody"), patch);
     store.removeDbPlayer(QStringLiteral("nobody"));
     store.adjustRating(QStringLiteral("nobody"), 5);
-    EXPECT_EQ(files.callsOf(Files::Op::Save, kFile).size(), saves);
+    EXPECT_EQ(files.callsOf(DatabaseFiles::Op::Save, kDatabaseFile).size(), saves);
 }
 
 TEST_F(DatabaseStoreTest, AdjustmentReplacesAndCountsInTheRating) {
@@ -104,12 +104,12 @@ TEST(DatabaseStoreBeforeLoad, RefusesChangesUntilTheLoadHasEnded) {
     const DbPlayer refused = store.addDbPlayer(QStringLiteral("Иван"));
     EXPECT_TRUE(refused.id.isEmpty()) << "an empty id tells the caller nothing was added";
     EXPECT_TRUE(store.state().dbPlayers.empty());
-    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty()) << "a save now would replace the whole file";
+    EXPECT_TRUE(files.callsOf(DatabaseFiles::Op::Save, kDatabaseFile).empty()) << "a save now would replace the whole file";
 }
 
 TEST_F(DatabaseStoreTest, AFailedSaveIsShownAndTheNextChangeTriesAgain) {
-    files.replySave(kFile,
-                    Files::saveFails(QStringLiteral("Database data too large"), Files::Kind::TooLarge));
+    files.replySave(kDatabaseFile,
+                    DatabaseFiles::saveFails(QStringLiteral("Database data too large"), DatabaseFiles::Kind::TooLarge));
     LogCapture log;
     store.addDbPlayer(QStringLiteral("Иван"));
     FakeRecordFiles::settle();
@@ -119,7 +119,7 @@ TEST_F(DatabaseStoreTest, AFailedSaveIsShownAndTheNextChangeTriesAgain) {
     EXPECT_EQ(notices.notices()[0].error, QStringLiteral("Database data too large"));
     EXPECT_EQ(store.state().dbPlayers.size(), 1u);
 
-    files.replySave(kFile, Files::saved());
+    files.replySave(kDatabaseFile, DatabaseFiles::saved());
     store.addDbPlayer(QStringLiteral("Ольга"));
     FakeRecordFiles::settle();
     EXPECT_EQ(saved().at("dbPlayers").size(), 2u);

@@ -18,16 +18,16 @@
 namespace {
 
 using Op = FakeRecordFiles::Op;
-using Files = FakeRecordFiles;
+using BackedFiles = FakeRecordFiles;
 // The store below keeps its notes in the history's file, under a name of its own.
-constexpr RecordFile kFile = RecordFile::GameHistory;
+constexpr RecordFile kBackedFile = RecordFile::GameHistory;
 const QString kPrefix = QStringLiteral("Failed to load notes:");
 
 // A record store with a list and a map, as the club's stores have.
 class NotesStore final : public FileBackedStore {
 public:
     NotesStore(RecordFiles& files, StoreNotices* notices = nullptr)
-        : FileBackedStore(files, {kFile, QStringLiteral("notes.json"), kPrefix}, notices) {}
+        : FileBackedStore(files, {kBackedFile, QStringLiteral("notes.json"), kPrefix}, notices) {}
 
     const Json& notes() const { return m_notes; }
     const Json& tags() const { return m_tags; }
@@ -74,7 +74,7 @@ private:
     Json m_tags = Json::object();
 };
 
-Json savedContent(const FakeRecordFiles::Call& call) {
+Json backedSavedContent(const FakeRecordFiles::Call& call) {
     return Json::parse(call.text);
 }
 
@@ -84,11 +84,11 @@ protected:
     StoreNotices notices;
     NotesStore store{files, &notices};
 
-    std::vector<FakeRecordFiles::Call> saves() const { return files.callsOf(Op::Save, kFile); }
+    std::vector<FakeRecordFiles::Call> saves() const { return files.callsOf(Op::Save, kBackedFile); }
     std::vector<FakeRecordFiles::Call> keeps() const { return files.callsOf(Op::Keep); }
 
     void loadWith(const RecordFiles::TextResult& answer) {
-        files.replyLoad(kFile, answer);
+        files.replyLoad(kBackedFile, answer);
         store.loadFromDisk();
         FakeRecordFiles::settle();
     }
@@ -111,7 +111,7 @@ TEST_F(FileBackedStoreTest, LoadFillsTheStoreAndMissingMembersBecomeEmpty) {
         NotesStore store(files);
         QSignalSpy changed(&store, &FileBackedStore::changed);
         QSignalSpy ended(&store, &FileBackedStore::loadEnded);
-        files.replyLoad(kFile, Files::fileText(c.file));
+        files.replyLoad(kBackedFile, BackedFiles::fileText(c.file));
         store.loadFromDisk();
         EXPECT_FALSE(store.isLoaded()) << "the answer comes later";
         FakeRecordFiles::settle();
@@ -132,11 +132,11 @@ TEST_F(FileBackedStoreTest, FailedLoadLogsThePrefixAndLeavesAnEmptyUsableStore) 
         RecordFiles::TextResult answer;
         const char* error;  // part of the logged error after the prefix
     } cases[] = {
-        {"the host fails", Files::loadFails("read: permission denied (os error 13)"),
+        {"the host fails", BackedFiles::loadFails("read: permission denied (os error 13)"),
          "read: permission denied (os error 13)"},
-        {"not JSON", Files::fileText("{\"notes\": ["), "parse error"},
-        {"not an object", Files::fileText("[1,2]"), "object"},
-        {"member of the wrong kind", Files::fileText(R"({"notes":"x"})"), "wrong kind"},
+        {"not JSON", BackedFiles::fileText("{\"notes\": ["), "parse error"},
+        {"not an object", BackedFiles::fileText("[1,2]"), "object"},
+        {"member of the wrong kind", BackedFiles::fileText(R"({"notes":"x"})"), "wrong kind"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +144,7 @@ TEST_F(FileBackedStoreTest, FailedLoadLogsThePrefixAndLeavesAnEmptyUsableStore) 
         NotesStore store(files);
         QSignalSpy ended(&store, &FileBackedStore::loadEnded);
         LogCapture log;
-        files.replyLoad(kFile, c.answer);
+        files.replyLoad(kBackedFile, c.answer);
         store.loadFromDisk();
         FakeRecordFiles::settle();
 
@@ -160,7 +160,7 @@ TEST_F(FileBackedStoreTest, FailedLoadLogsThePrefixAndLeavesAnEmptyUsableStore) 
 }
 
 TEST_F(FileBackedStoreTest, ChangesBeforeTheLoadHasEndedAreRefused) {
-    files.replySave(kFile, Files::saved());
+    files.replySave(kBackedFile, BackedFiles::saved());
     LogCapture log;
     store.addNote("before load");  // not even asked to load
     store.loadFromDisk();
@@ -171,14 +171,14 @@ TEST_F(FileBackedStoreTest, ChangesBeforeTheLoadHasEndedAreRefused) {
     EXPECT_EQ(log.messages().size(), 2);
     EXPECT_TRUE(log.contains("addNote"));
 
-    files.answer(files.indexOf(Op::Load, kFile), Files::fileText(R"({"notes":["from file"]})"));
+    files.answer(files.indexOf(Op::Load, kBackedFile), BackedFiles::fileText(R"({"notes":["from file"]})"));
     store.addNote("after load");
     EXPECT_EQ(store.notes(), (Json{"from file", "after load"}));
     ASSERT_EQ(saves().size(), 1u);
 }
 
 TEST_F(FileBackedStoreTest, EveryChangeSendsTheWholeContentAtOnceWithoutWaiting) {
-    loadWith(Files::fileText(R"({"notes":["a"],"tags":{"k":"v"}})"));
+    loadWith(BackedFiles::fileText(R"({"notes":["a"],"tags":{"k":"v"}})"));
     QSignalSpy changed(&store, &FileBackedStore::changed);
     store.addNote("b");
     store.addNote("c");
@@ -186,15 +186,15 @@ TEST_F(FileBackedStoreTest, EveryChangeSendsTheWholeContentAtOnceWithoutWaiting)
     // Two saves out before any answer, in the order of the changes, each complete.
     const auto sent = saves();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(savedContent(sent[0]), (Json{{"notes", {"a", "b"}}, {"tags", {{"k", "v"}}}}));
-    EXPECT_EQ(savedContent(sent[1]), (Json{{"notes", {"a", "b", "c"}}, {"tags", {{"k", "v"}}}}));
+    EXPECT_EQ(backedSavedContent(sent[0]), (Json{{"notes", {"a", "b"}}, {"tags", {{"k", "v"}}}}));
+    EXPECT_EQ(backedSavedContent(sent[1]), (Json{{"notes", {"a", "b", "c"}}, {"tags", {{"k", "v"}}}}));
     EXPECT_EQ(sent[1].text, R"({"notes":["a","b","c"],"tags":{"k":"v"}})") << "compact text";
     EXPECT_TRUE(keeps().empty()) << "a good file is never set aside";
 }
 
 TEST_F(FileBackedStoreTest, FailedSaveIsLoggedAndTheStoreKeepsItsContent) {
-    loadWith(Files::fileText(R"({})"));
-    files.replySave(kFile, Files::saveFails("write: No space left on device (os error 28)"));
+    loadWith(BackedFiles::fileText(R"({})"));
+    files.replySave(kBackedFile, BackedFiles::saveFails("write: No space left on device (os error 28)"));
     LogCapture log;
     store.addNote("kept");
     FakeRecordFiles::settle();
@@ -206,7 +206,7 @@ TEST_F(FileBackedStoreTest, FailedSaveIsLoggedAndTheStoreKeepsItsContent) {
 TEST_F(FileBackedStoreTest, AFailedLoadIsNoticedWithItsReasonAndALaterGoodLoadWithdrawsIt) {
     {
         LogCapture quiet;
-        loadWith(Files::loadFails("read: Permission denied (os error 13)"));
+        loadWith(BackedFiles::loadFails("read: Permission denied (os error 13)"));
     }
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0], (StoreNotice{StoreNotice::Kind::LoadFailed,
@@ -214,7 +214,7 @@ TEST_F(FileBackedStoreTest, AFailedLoadIsNoticedWithItsReasonAndALaterGoodLoadWi
                                                  {},
                                                  QStringLiteral("read: Permission denied (os error 13)")}));
 
-    loadWith(Files::fileText(R"({"notes":["kept"]})"));
+    loadWith(BackedFiles::fileText(R"({"notes":["kept"]})"));
     EXPECT_EQ(store.notes(), Json({"kept"}));
     EXPECT_TRUE(notices.notices().empty());
 }
@@ -224,7 +224,7 @@ class AfterFailedLoad : public FileBackedStoreTest {
 protected:
     void SetUp() override {
         LogCapture quiet;
-        loadWith(Files::fileText("{\"notes\": [\"trunc"));
+        loadWith(BackedFiles::fileText("{\"notes\": [\"trunc"));
     }
 };
 
@@ -235,17 +235,17 @@ TEST_F(AfterFailedLoad, FileIsSetAsideBeforeTheFirstSaveAndThenSavesGoOn) {
     store.addNote("two");  // while the host is still setting the file aside
     EXPECT_EQ(store.notes(), (Json{"one", "two"}));
     ASSERT_EQ(keeps().size(), 1u);
-    EXPECT_EQ(keeps()[0].file, kFile) << "the store's own file";
+    EXPECT_EQ(keeps()[0].file, kBackedFile) << "the store's own file";
     EXPECT_TRUE(saves().empty()) << "nothing is saved before the file is safe";
 
-    files.answer(files.indexOf(Op::Keep, kFile), Files::keptAs("notes.unreadable-20261216-101500.json"));
+    files.answer(files.indexOf(Op::Keep, kBackedFile), BackedFiles::keptAs("notes.unreadable-20261216-101500.json"));
     // One save with the latest content, then saves as usual.
     ASSERT_EQ(saves().size(), 1u);
-    EXPECT_EQ(savedContent(saves()[0]).at("notes"), (Json{"one", "two"}));
+    EXPECT_EQ(backedSavedContent(saves()[0]).at("notes"), (Json{"one", "two"}));
     store.addNote("three");
     ASSERT_EQ(saves().size(), 2u);
     EXPECT_EQ(keeps().size(), 1u);
-    EXPECT_LT(files.indexOf(Op::Keep, kFile), files.indexOf(Op::Save, kFile));
+    EXPECT_LT(files.indexOf(Op::Keep, kBackedFile), files.indexOf(Op::Save, kBackedFile));
 
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(
@@ -255,19 +255,19 @@ TEST_F(AfterFailedLoad, FileIsSetAsideBeforeTheFirstSaveAndThenSavesGoOn) {
 }
 
 TEST_F(AfterFailedLoad, NoFileToSetAsideKeepsTheLoadNoticeUntilASaveGoesThrough) {
-    files.replyKeep(kFile, Files::nothingToKeep());
+    files.replyKeep(kBackedFile, BackedFiles::nothingToKeep());
     store.addNote("one");
     FakeRecordFiles::settle();
     ASSERT_EQ(saves().size(), 1u);
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::LoadFailed) << "nothing was set aside to name";
 
-    files.answer(files.indexOf(Op::Save, kFile), Files::saved());
+    files.answer(files.indexOf(Op::Save, kBackedFile), BackedFiles::saved());
     EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST_F(AfterFailedLoad, WhenTheFileCannotBeSetAsideNothingIsEverSaved) {
-    files.replyKeep(kFile, Files::keepFails("rename: Permission denied (os error 13)"));
+    files.replyKeep(kBackedFile, BackedFiles::keepFails("rename: Permission denied (os error 13)"));
     LogCapture log;
     store.addNote("one");
     FakeRecordFiles::settle();
@@ -287,7 +287,7 @@ TEST_F(AfterFailedLoad, WhenTheFileCannotBeSetAsideNothingIsEverSaved) {
 
 // An awaited save that cannot reach the host still answers, and says why: a finish tells the operator.
 TEST_F(AfterFailedLoad, AnAwaitedSaveThatNeverReachesTheHostSaysWhy) {
-    files.replyKeep(kFile, Files::keepFails("rename: Permission denied (os error 13)"));
+    files.replyKeep(kBackedFile, BackedFiles::keepFails("rename: Permission denied (os error 13)"));
     LogCapture log;
     store.addNote("one");
     FakeRecordFiles::settle();
@@ -299,20 +299,20 @@ TEST_F(AfterFailedLoad, AnAwaitedSaveThatNeverReachesTheHostSaysWhy) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return blocked.has_value(); }, 10000));
     ASSERT_FALSE(*blocked);
     EXPECT_EQ(blocked->error(),
-              (RecordFileError{Files::Kind::SavesStopped,
+              (RecordFileError{BackedFiles::Kind::SavesStopped,
                                "notes.json could not be set aside, so it is not overwritten"}));
     EXPECT_TRUE(saves().empty());
 }
 
 TEST_F(FileBackedStoreTest, AnAwaitedSaveWhoseTextCannotBeMadeSaysWhyAndSendsNothing) {
-    loadWith(Files::fileText(R"({})"));
+    loadWith(BackedFiles::fileText(R"({})"));
     LogCapture log;
     std::optional<RecordFiles::SaveResult> answer;
     ASSERT_TRUE(store.saveAwaitedWith([]() -> std::string { throw std::runtime_error("out of memory"); },
                                       [&](const RecordFiles::SaveResult& a) { answer = a; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
     ASSERT_FALSE(*answer);
-    EXPECT_EQ(answer->error(), (RecordFileError{Files::Kind::TextNotMade, "out of memory"}));
+    EXPECT_EQ(answer->error(), (RecordFileError{BackedFiles::Kind::TextNotMade, "out of memory"}));
     EXPECT_TRUE(saves().empty());
     EXPECT_FALSE(store.isAwaitingSave());
     EXPECT_TRUE(log.contains("out of memory"));
@@ -321,8 +321,8 @@ TEST_F(FileBackedStoreTest, AnAwaitedSaveWhoseTextCannotBeMadeSaysWhyAndSendsNot
 }  // namespace
 
 TEST_F(FileBackedStoreTest, AChangeMadeWhileAnAwaitedSaveIsWrittenOutReachesTheHostAfterIt) {
-    loadWith(Files::fileText(R"({})"));
-    files.replySave(kFile, Files::saved());
+    loadWith(BackedFiles::fileText(R"({})"));
+    files.replySave(kBackedFile, BackedFiles::saved());
     store.addNote("a");
     std::promise<void> release;
     std::optional<RecordFiles::SaveResult> answer;
@@ -338,8 +338,8 @@ TEST_F(FileBackedStoreTest, AChangeMadeWhileAnAwaitedSaveIsWrittenOutReachesTheH
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
     const auto sent = saves();
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(savedContent(sent[1]).at("notes"), Json({"a"}));
-    EXPECT_EQ(savedContent(sent[2]).at("notes"), Json({"a", "b"}));
+    EXPECT_EQ(backedSavedContent(sent[1]).at("notes"), Json({"a"}));
+    EXPECT_EQ(backedSavedContent(sent[2]).at("notes"), Json({"a", "b"}));
     EXPECT_TRUE(answer->isOk());
     EXPECT_FALSE(store.isAwaitingSave());
 }
@@ -369,7 +369,7 @@ TEST_F(FileBackedStoreTest, AFileHoldingMoreThanASaveTakesIsNoticedWhenItLoadsAn
         StoreNotices notices;
         NotesStore store(files, &notices);
         LogCapture log;
-        files.replyLoad(kFile, Files::fileText(c.file));
+        files.replyLoad(kBackedFile, BackedFiles::fileText(c.file));
         store.loadFromDisk();
         FakeRecordFiles::settle();
         ASSERT_FALSE(store.loadFailed());
@@ -382,7 +382,7 @@ TEST_F(FileBackedStoreTest, AFileHoldingMoreThanASaveTakesIsNoticedWhenItLoadsAn
         EXPECT_EQ(notices.notices()[0],
                   (StoreNotice{StoreNotice::Kind::TooLargeToSave, QStringLiteral("notes.json"), {}, {}}));
         // Once a save goes through, the file is small enough again.
-        files.replySave(kFile, Files::saved());
+        files.replySave(kBackedFile, BackedFiles::saved());
         store.addNote("y");
         FakeRecordFiles::settle();
         EXPECT_TRUE(notices.notices().empty());
@@ -390,9 +390,9 @@ TEST_F(FileBackedStoreTest, AFileHoldingMoreThanASaveTakesIsNoticedWhenItLoadsAn
 }
 
 TEST_F(FileBackedStoreTest, FailedSaveShowsANoticeKeepsTheDataAndTheNextGoodSaveWithdrawsIt) {
-    loadWith(Files::fileText(R"({"notes":[]})"));
+    loadWith(BackedFiles::fileText(R"({"notes":[]})"));
     LogCapture log;
-    files.replySave(kFile, Files::saveFails("Notes data too large", Files::Kind::TooLarge));
+    files.replySave(kBackedFile, BackedFiles::saveFails("Notes data too large", BackedFiles::Kind::TooLarge));
     store.addNote("a");
     FakeRecordFiles::settle();
     ASSERT_EQ(notices.notices().size(), 1u);
@@ -402,16 +402,16 @@ TEST_F(FileBackedStoreTest, FailedSaveShowsANoticeKeepsTheDataAndTheNextGoodSave
     EXPECT_EQ(store.notes(), Json({"a"})) << "the change stays in memory";
 
     // A second failure replaces the notice instead of piling up banners.
-    files.replySave(kFile, Files::saveFails("write: No space left on device (os error 28)"));
+    files.replySave(kBackedFile, BackedFiles::saveFails("write: No space left on device (os error 28)"));
     store.addNote("b");
     FakeRecordFiles::settle();
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0].error, QStringLiteral("write: No space left on device (os error 28)"));
 
     // The next change sends everything again; once it is saved the notice goes.
-    files.replySave(kFile, Files::saved());
+    files.replySave(kBackedFile, BackedFiles::saved());
     store.addNote("c");
     FakeRecordFiles::settle();
-    EXPECT_EQ(savedContent(saves().back()).at("notes"), Json({"a", "b", "c"}));
+    EXPECT_EQ(backedSavedContent(saves().back()).at("notes"), Json({"a", "b", "c"}));
     EXPECT_TRUE(notices.notices().empty());
 }

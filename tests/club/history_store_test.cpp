@@ -15,17 +15,17 @@
 
 namespace {
 
-using Files = FakeRecordFiles;
+using HistoryFiles = FakeRecordFiles;
 using SaveResult = RecordFiles::SaveResult;
-constexpr RecordFile kFile = RecordFile::GameHistory;
+constexpr RecordFile kHistoryFile = RecordFile::GameHistory;
 
 // A history store whose host answers saves with `saveAnswer`, loaded with two games "s1" and "s2".
 struct LoadedHistory {
-    explicit LoadedHistory(const SaveResult& saveAnswer = Files::saved()) {
+    explicit LoadedHistory(const SaveResult& saveAnswer = HistoryFiles::saved()) {
         HistoryState seeded;
         seeded.sessions = {threePlayerSession("s1"), threePlayerSession("s2")};
-        files.replyLoad(kFile, Files::fileText(HistoryStore::stateToJson(seeded).dump()));
-        files.replySave(kFile, saveAnswer);
+        files.replyLoad(kHistoryFile, HistoryFiles::fileText(HistoryStore::stateToJson(seeded).dump()));
+        files.replySave(kHistoryFile, saveAnswer);
         store.loadFromDisk();
         FakeRecordFiles::settle();
     }
@@ -47,7 +47,7 @@ struct LoadedHistory {
         }
         return Json::parse(saves.back().text);
     }
-    std::vector<FakeRecordFiles::Call> saves() const { return files.callsOf(Files::Op::Save, kFile); }
+    std::vector<FakeRecordFiles::Call> saves() const { return files.callsOf(HistoryFiles::Op::Save, kHistoryFile); }
 
     FakeClock clock;
     FakeRecordFiles files;
@@ -137,11 +137,11 @@ TEST(HistoryStore, NothingChangesBeforeTheLoadHasEnded) {
     store.loadFromDisk();
     EXPECT_FALSE(store.addSession(threePlayerSession()));
     EXPECT_TRUE(store.state().sessions.empty());
-    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty()) << "an empty list must not replace the file";
+    EXPECT_TRUE(files.callsOf(HistoryFiles::Op::Save, kHistoryFile).empty()) << "an empty list must not replace the file";
 }
 
 TEST(HistoryStore, AFailedSaveIsNoticedKeepsTheChangeAndTheNextChangeSavesEverything) {
-    LoadedHistory history(Files::saveFails(QStringLiteral("Disk full")));
+    LoadedHistory history(HistoryFiles::saveFails(QStringLiteral("Disk full")));
     LogCapture log;
     history.store.setPlayerPayment(QStringLiteral("s1"), QStringLiteral("a"), PaymentMethod::Cash);
     FakeRecordFiles::settle();
@@ -153,7 +153,7 @@ TEST(HistoryStore, AFailedSaveIsNoticedKeepsTheChangeAndTheNextChangeSavesEveryt
     EXPECT_EQ(notice.error, QStringLiteral("Disk full"));
     EXPECT_TRUE(history.store.state().sessions[0].players[1].isPaid) << "the change stays in memory";
 
-    history.files.replySave(kFile, Files::saved());
+    history.files.replySave(kHistoryFile, HistoryFiles::saved());
     history.store.updateNotes(QStringLiteral("s2"), QStringLiteral("n"));
     FakeRecordFiles::settle();
     const Json saved = history.savedFile();
@@ -182,11 +182,11 @@ TEST(HistoryStore, AFinishedGameJoinsTheListOnlyOnceTheFileHoldsIt) {
         std::optional<RecordFileError> error;  // what the caller hears when it is not saved
     };
     const std::vector<Case> cases = {
-        {"saved", Files::nothingToKeep(), Files::saved(), std::nullopt},
-        {"write failed", Files::nothingToKeep(), Files::saveFails(QStringLiteral("disk full")),
+        {"saved", HistoryFiles::nothingToKeep(), HistoryFiles::saved(), std::nullopt},
+        {"write failed", HistoryFiles::nothingToKeep(), HistoryFiles::saveFails(QStringLiteral("disk full")),
          RecordFileError{RecordFileError::Kind::WriteFailed, QStringLiteral("disk full")}},
         // The host's reason, told as what it means for the save.
-        {"not set aside", Files::keepFails(QStringLiteral("read-only")), Files::saved(),
+        {"not set aside", HistoryFiles::keepFails(QStringLiteral("read-only")), HistoryFiles::saved(),
          RecordFileError{RecordFileError::Kind::SavesStopped, QStringLiteral("read-only")}},
     };
     for (const Case& c : cases) {
@@ -194,9 +194,9 @@ TEST(HistoryStore, AFinishedGameJoinsTheListOnlyOnceTheFileHoldsIt) {
         FakeClock clock;
         FakeRecordFiles files;
         HistoryStore store{files, clock};
-        files.replyLoad(kFile, Files::fileText("not json"));
-        files.replyKeep(kFile, c.keepAnswer);
-        files.replySave(kFile, c.saveAnswer);
+        files.replyLoad(kHistoryFile, HistoryFiles::fileText("not json"));
+        files.replyKeep(kHistoryFile, c.keepAnswer);
+        files.replySave(kHistoryFile, c.saveAnswer);
         LogCapture log;
         store.loadFromDisk();
         FakeRecordFiles::settle();
@@ -214,10 +214,10 @@ TEST(HistoryStore, AFinishedGameJoinsTheListOnlyOnceTheFileHoldsIt) {
         EXPECT_EQ(store.state().sessions.size(), saved ? 1u : 0u);
         EXPECT_FALSE(store.isAwaitingSave());
         if (c.keepAnswer.isOk()) {
-            ASSERT_EQ(files.callsOf(Files::Op::Save, kFile).size(), 1u);
-            EXPECT_EQ(Json::parse(files.callsOf(Files::Op::Save, kFile)[0].text)["sessions"][0]["id"], "new");
+            ASSERT_EQ(files.callsOf(HistoryFiles::Op::Save, kHistoryFile).size(), 1u);
+            EXPECT_EQ(Json::parse(files.callsOf(HistoryFiles::Op::Save, kHistoryFile)[0].text)["sessions"][0]["id"], "new");
         } else {
-            EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty())
+            EXPECT_TRUE(files.callsOf(HistoryFiles::Op::Save, kHistoryFile).empty())
                 << "the unreadable file is never overwritten";
         }
     }

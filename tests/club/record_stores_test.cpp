@@ -35,7 +35,7 @@ std::string fixtureText(const char* name) {
     return file.readAll().toStdString();
 }
 
-using Files = FakeRecordFiles;
+using StoresFiles = FakeRecordFiles;
 
 // Loads `store` with the host answering the load of its file with `answer`.
 template <typename Store>
@@ -45,8 +45,8 @@ void loadWith(FakeRecordFiles& files, Store& store, const RecordFiles::TextResul
     FakeRecordFiles::settle();
 }
 
-Json savedContent(const FakeRecordFiles& files, RecordFile file) {
-    const auto saves = files.callsOf(Files::Op::Save, file);
+Json storesSavedContent(const FakeRecordFiles& files, RecordFile file) {
+    const auto saves = files.callsOf(StoresFiles::Op::Save, file);
     if (saves.empty()) {
         ADD_FAILURE() << "nothing was saved";
         return Json();
@@ -60,32 +60,32 @@ TEST(RecordStores, LoadTheirOwnFiles) {
     HistoryStore history(files);
     QSignalSpy historyChanged(&history, &FileBackedStore::changed);
     EXPECT_FALSE(history.isLoaded());
-    loadWith(files, history, Files::fileText(fixtureText("game-history.json")));
+    loadWith(files, history, StoresFiles::fileText(fixtureText("game-history.json")));
     EXPECT_TRUE(history.isLoaded());
     EXPECT_EQ(historyChanged.count(), 1);
     ASSERT_EQ(history.state().sessions.size(), 1u);
     EXPECT_EQ(history.state().sessions[0].players[1].player.name, QStringLiteral("Ольга"));
 
     DatabaseStore database(files);
-    loadWith(files, database, Files::fileText(fixtureText("player-database.json")));
+    loadWith(files, database, StoresFiles::fileText(fixtureText("player-database.json")));
     EXPECT_EQ(database.state().dbPlayers.size(), 2u);
     EXPECT_EQ(database.state().gameHistory.playerIds(), QStringList({"zeta", "gone-player", "alpha"}));
 
     StaffStore staff(files);
-    loadWith(files, staff, Files::fileText(fixtureText("staff-database.json")));
+    loadWith(files, staff, StoresFiles::fileText(fixtureText("staff-database.json")));
     ASSERT_EQ(staff.state().staff.size(), 2u);
     EXPECT_EQ(staff.state().staff[0].role, StaffRole::Admin);
     EXPECT_TRUE(staff.state().shifts[1].isOpen());
 
     // Each store asked for its own file, and saved nothing on loading.
-    std::vector<std::pair<Files::Op, RecordFile>> asked;
+    std::vector<std::pair<StoresFiles::Op, RecordFile>> asked;
     for (const auto& call : files.calls()) {
         asked.emplace_back(call.op, call.file);
     }
     EXPECT_EQ(asked,
-              (std::vector<std::pair<Files::Op, RecordFile>>{{Files::Op::Load, RecordFile::GameHistory},
-                                                             {Files::Op::Load, RecordFile::PlayerDatabase},
-                                                             {Files::Op::Load, RecordFile::StaffDatabase}}));
+              (std::vector<std::pair<StoresFiles::Op, RecordFile>>{{StoresFiles::Op::Load, RecordFile::GameHistory},
+                                                             {StoresFiles::Op::Load, RecordFile::PlayerDatabase},
+                                                             {StoresFiles::Op::Load, RecordFile::StaffDatabase}}));
     // Notices and the log name the file the host reads.
     for (const FileBackedStore* store :
          {static_cast<const FileBackedStore*>(&history), static_cast<const FileBackedStore*>(&database),
@@ -97,24 +97,24 @@ TEST(RecordStores, LoadTheirOwnFiles) {
 TEST(RecordStores, MissingMembersLoadAsEmpty) {
     FakeRecordFiles files;
     EditableStore<DatabaseStore> database(files);
-    loadWith(files, database, Files::fileText(R"({"dbPlayers":[{"id":"a","name":"Иван"}]})"));
+    loadWith(files, database, StoresFiles::fileText(R"({"dbPlayers":[{"id":"a","name":"Иван"}]})"));
     ASSERT_FALSE(database.loadFailed());
     EXPECT_EQ(database.state().dbPlayers.size(), 1u);
     EXPECT_TRUE(database.state().gameHistory.isEmpty());
 
     // The next save writes the map, empty, beside the players.
     ASSERT_TRUE(database.replaceContent(database.state(), "test"));
-    EXPECT_EQ(savedContent(files, RecordFile::PlayerDatabase),
+    EXPECT_EQ(storesSavedContent(files, RecordFile::PlayerDatabase),
               Json::parse(R"({"dbPlayers":[{"id":"a","name":"Иван","nickname":"","phone":"","notes":"",)"
                           R"("createdAt":0,"ratingAdjustment":0}],"gameHistory":{}})"));
 
     HistoryStore history(files);
-    loadWith(files, history, Files::fileText("{}"));
+    loadWith(files, history, StoresFiles::fileText("{}"));
     EXPECT_FALSE(history.loadFailed());
     EXPECT_TRUE(history.state().sessions.empty());
 
     StaffStore staff(files);
-    loadWith(files, staff, Files::fileText(R"({"staff":null})"));
+    loadWith(files, staff, StoresFiles::fileText(R"({"staff":null})"));
     EXPECT_FALSE(staff.loadFailed());
     EXPECT_TRUE(staff.state().staff.empty());
     EXPECT_TRUE(staff.state().shifts.empty());
@@ -128,12 +128,12 @@ void expectFailedLoadsKeepTheStoreEmpty(const char* prefix, const char* wrongSha
         RecordFiles::TextResult answer;
         QString logged;  // the whole line; empty: only the prefix is checked
     } cases[] = {
-        {"host error", Files::loadFails("Permission denied (os error 13)"),
+        {"host error", StoresFiles::loadFails("Permission denied (os error 13)"),
          QString::fromUtf8(prefix) + " Permission denied (os error 13)"},
-        {"not JSON", Files::fileText("{\"sessions\": ["), QString()},
-        {"not an object", Files::fileText("[1,2]"), QString()},
+        {"not JSON", StoresFiles::fileText("{\"sessions\": ["), QString()},
+        {"not an object", StoresFiles::fileText("[1,2]"), QString()},
         // Parsed, but a list is something else: writing an empty list over it would lose it.
-        {"wrong shape", Files::fileText(wrongShape), QString::fromUtf8(prefix) + " " + shapeError},
+        {"wrong shape", StoresFiles::fileText(wrongShape), QString::fromUtf8(prefix) + " " + shapeError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,12 +193,12 @@ TEST(RecordStores, EveryChangeSavesTheWholeContentCompactly) {
     EXPECT_FALSE(staff.replaceContent(oneMember, "addStaff"));
     EXPECT_TRUE(staff.state().staff.empty());
 
-    loadWith(files, staff, Files::fileText(R"({"staff":[],"shifts":[]})"));
+    loadWith(files, staff, StoresFiles::fileText(R"({"staff":[],"shifts":[]})"));
     QSignalSpy changed(&staff, &FileBackedStore::changed);
     ASSERT_TRUE(staff.replaceContent(oneMember, "addStaff"));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(staff.state(), oneMember);
-    const auto saves = files.callsOf(Files::Op::Save, RecordFile::StaffDatabase);
+    const auto saves = files.callsOf(StoresFiles::Op::Save, RecordFile::StaffDatabase);
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(
         saves[0].text,
@@ -209,7 +209,7 @@ TEST(RecordStores, EveryChangeSavesTheWholeContentCompactly) {
 TEST(RecordStores, SavesKeepTheLoadedOrderAndUnknownMembers) {
     FakeRecordFiles files;
     EditableStore<DatabaseStore> database(files);
-    loadWith(files, database, Files::fileText(fixtureText("player-database.json")));
+    loadWith(files, database, StoresFiles::fileText(fixtureText("player-database.json")));
 
     DatabaseState next = database.state();
     GameRecord record;
@@ -219,7 +219,7 @@ TEST(RecordStores, SavesKeepTheLoadedOrderAndUnknownMembers) {
     next.gameHistory.append("zeta", record);
     ASSERT_TRUE(database.replaceContent(next, "addGameRecord"));
 
-    const Json saved = savedContent(files, RecordFile::PlayerDatabase);
+    const Json saved = storesSavedContent(files, RecordFile::PlayerDatabase);
     QStringList ids;
     for (auto it = saved.at("gameHistory").begin(); it != saved.at("gameHistory").end(); ++it) {
         ids.append(QString::fromStdString(it.key()));
@@ -230,9 +230,9 @@ TEST(RecordStores, SavesKeepTheLoadedOrderAndUnknownMembers) {
     EXPECT_EQ(saved.at("gameHistory").at("zeta").at(0).at("bounties"), 2);
 
     EditableStore<HistoryStore> editableHistory(files);
-    loadWith(files, editableHistory, Files::fileText(fixtureText("game-history.json")));
+    loadWith(files, editableHistory, StoresFiles::fileText(fixtureText("game-history.json")));
     ASSERT_TRUE(editableHistory.replaceContent(editableHistory.state(), "updateNotes"));
-    EXPECT_EQ(toJsonText(savedContent(files, RecordFile::GameHistory)),
+    EXPECT_EQ(toJsonText(storesSavedContent(files, RecordFile::GameHistory)),
               toJsonText(Json::parse(fixtureText("game-history.json"))));
 }
 

@@ -10,7 +10,7 @@
 #include "ui/game/records/Player.h"
 
 namespace {
-Json parsed(const char* text) {
+Json parsedPlayerJson(const char* text) {
     auto json = parseJson(std::string(text));
     EXPECT_TRUE(json.has_value()) << text;
     return json.value_or(Json());
@@ -34,19 +34,19 @@ TEST(PlayerJson, FullRoundTripKeepsOrderNullsAndUnknownMembers) {
         R"("bonusChips":-500,"extras":[{"category":"drinks","amount":2.5},{"category":"hookah","amount":300}],)"
         R"("comment":"стол 2","rebuyEntries":[{"rebuyTypeId":"addon_a1","price":150,"chips":10000}],)"
         R"("eliminatedBy":"p9","seat":5})";
-    EXPECT_EQ(toJsonText(Player::fromJson(parsed(text)).toJson()), text);
+    EXPECT_EQ(toJsonText(Player::fromJson(parsedPlayerJson(text)).toJson()), text);
 
     const char* fresh =
         R"({"id":"p2","name":"Игрок 2","dbPlayerId":null,"rebuys":0,"addons":0,"bountyWins":0,"paidAmount":0,)"
         R"("isEliminated":false,"eliminatedAt":null,"finishPosition":null,"paymentMethod":"none","bonusChips":0,)"
         R"("extras":[],"comment":"","rebuyEntries":[]})";
-    EXPECT_EQ(toJsonText(Player::fromJson(parsed(fresh)).toJson()), fresh)
+    EXPECT_EQ(toJsonText(Player::fromJson(parsedPlayerJson(fresh)).toJson()), fresh)
         << "a player nobody knocked out is written as before";
-    EXPECT_EQ(Player::fromJson(parsed(text)).eliminatedBy, QStringLiteral("p9"));
+    EXPECT_EQ(Player::fromJson(parsedPlayerJson(text)).eliminatedBy, QStringLiteral("p9"));
 }
 
 TEST(PlayerJson, OlderStoredPlayerGetsEmptyExtrasEntriesCommentAndBonus) {
-    const Player p = Player::fromJson(parsed(
+    const Player p = Player::fromJson(parsedPlayerJson(
         R"({"id":"p","name":"Анна","dbPlayerId":null,"rebuys":1,"addons":0,"bountyWins":0,"paidAmount":400,)"
         R"("isEliminated":false,"eliminatedAt":null,"finishPosition":null,"paymentMethod":"cash"})"));
     EXPECT_EQ(p.rebuys, 1);

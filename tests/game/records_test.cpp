@@ -14,7 +14,7 @@
 #include "ui/game/records/TournamentConfig.h"
 
 namespace {
-Json parsed(const char* text) {
+Json parsedRecordJson(const char* text) {
     auto json = parseJson(std::string(text));
     EXPECT_TRUE(json.has_value()) << text;
     return json.value_or(Json());
@@ -22,7 +22,7 @@ Json parsed(const char* text) {
 
 template <typename Record>
 std::string roundTrip(const char* text) {
-    return toJsonText(Record::fromJson(parsed(text)).toJson());
+    return toJsonText(Record::fromJson(parsedRecordJson(text)).toJson());
 }
 }  // namespace
 
@@ -53,7 +53,7 @@ TEST(LevelJson, RoundTripKeepsOrderUnknownMembersAndUnknownTypes) {
 }
 
 TEST(LevelJson, ReadsTypesAndSkipsNonObjects) {
-    const Levels levels = levelsFromJson(parsed(
+    const Levels levels = levelsFromJson(parsedRecordJson(
         R"([{"id":"1","type":"blind"},null,{"id":"2","type":"break"},3,{"id":"3","type":"registration_close"},{"id":"4","type":"Blind"}])"));
     ASSERT_EQ(levels.size(), 4u);
     EXPECT_EQ(levels[0].type, LevelType::Blind);
@@ -74,7 +74,7 @@ TEST(TournamentConfigJson, DefaultsAreWrittenInFieldOrder) {
 
 TEST(TournamentConfigJson, RecordWrittenBeforeNewerFieldsKeepsItsOwnValues) {
     // Written before club share, guarantee, rebuy types and the background existed.
-    const TournamentConfig config = TournamentConfig::fromJson(parsed(
+    const TournamentConfig config = TournamentConfig::fromJson(parsedRecordJson(
         R"({"name":"Пятница","buyIn":500,"rebuyAmount":400,"addonAmount":300,"bountyEnabled":true,"bountyAmount":100,)"
         R"("maxRebuys":3,"rebuyLevelCutoff":4,"addonAfterLevel":5,"currency":"₴","startingChips":20000,)"
         R"("lateRegistrationLevels":8})"));
@@ -102,7 +102,7 @@ TEST(TournamentConfigJson, RoundTripWithRebuyTypesAndUnknownMembers) {
     EXPECT_EQ(roundTrip<TournamentConfig>(text), text);
 
     // The template form leaves only the background out.
-    const Json templateForm = TournamentConfig::fromJson(parsed(text)).toJson(false);
+    const Json templateForm = TournamentConfig::fromJson(parsedRecordJson(text)).toJson(false);
     EXPECT_FALSE(templateForm.contains("backgroundImage"));
     EXPECT_EQ(templateForm.at("theme"), "dark");
 }
@@ -111,7 +111,7 @@ TEST(CashConfigJson, DefaultsAndRoundTrip) {
     EXPECT_EQ(toJsonText(defaultCashConfig().toJson()),
               R"({"smallBlind":1,"bigBlind":2,"minBuyIn":100,"rake":0,"breakIntervalMin":120,)"
               R"("breakDurationMin":15,"currency":"$"})");
-    EXPECT_EQ(CashConfig::fromJson(parsed(R"({"rake":5})")).breakIntervalMin, 120);
+    EXPECT_EQ(CashConfig::fromJson(parsedRecordJson(R"({"rake":5})")).breakIntervalMin, 120);
     const char* text = R"({"smallBlind":5,"bigBlind":10,"minBuyIn":500,"rake":5,"breakIntervalMin":0,)"
                        R"("breakDurationMin":10,"currency":"₴","tables":3})";
     EXPECT_EQ(roundTrip<CashConfig>(text), text);
@@ -151,11 +151,11 @@ TEST(PayoutPresets, OneRowPerPlaceCountEachSummingToHundred) {
 TEST(StructureTemplateJson, OlderTemplatesWithoutConfigOrPayoutsStayWithout) {
     const char* bare = R"({"id":"t1","name":"Old","levels":[{"id":"l","type":"blind","smallBlind":10,)"
                        R"("bigBlind":20,"ante":0,"duration":600}]})";
-    const StructureTemplate t = StructureTemplate::fromJson(parsed(bare));
+    const StructureTemplate t = StructureTemplate::fromJson(parsedRecordJson(bare));
     EXPECT_FALSE(t.config.has_value());
     EXPECT_FALSE(t.payoutStructure.has_value());
     EXPECT_EQ(toJsonText(t.toJson()), bare);
-    EXPECT_FALSE(StructureTemplate::fromJson(parsed(R"({"id":"t","config":{}})")).config.has_value());
+    EXPECT_FALSE(StructureTemplate::fromJson(parsedRecordJson(R"({"id":"t","config":{}})")).config.has_value());
 }
 
 TEST(StructureTemplateJson, NeverCarriesTheBackgroundImage) {

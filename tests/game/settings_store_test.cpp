@@ -14,7 +14,7 @@ namespace {
 
 using Mutation = std::function<void(SettingsState&)>;
 
-struct OperationCase {
+struct SettingsOperationCase {
     const char* name;
     std::function<void(SettingsStore&)> operation;
     Mutation expectedChange;  // applied to the state before the operation
@@ -22,7 +22,7 @@ struct OperationCase {
 
 // Each operation changes exactly its member and leaves every other field (and the other record) alone.
 TEST(SettingsStore, EachOperationChangesOnlyItsMember) {
-    const OperationCase cases[] = {
+    const SettingsOperationCase cases[] = {
         {"setAccentColor", [](auto& s) { s.setAccentColor("purple"); },
          [](auto& st) { st.accentColor = "purple"; }},
         {"setGameMode", [](auto& s) { s.setGameMode(GameMode::Cash); },
@@ -57,7 +57,7 @@ TEST(SettingsStore, EachOperationChangesOnlyItsMember) {
         {"setProjectorBackground", [](auto& s) { s.setProjectorBackground("data:image/png;base64,AA=="); },
          [](auto& st) { st.projectorBackground = "data:image/png;base64,AA=="; }},
     };
-    for (const OperationCase& c : cases) {
+    for (const SettingsOperationCase& c : cases) {
         SCOPED_TRACE(c.name);
         SettingsStore store;
         QSignalSpy spy(&store, &SettingsStore::changed);

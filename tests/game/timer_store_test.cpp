@@ -47,21 +47,21 @@ TimerState runningWithRemaining(qint64 remainingMs) {
     return s;
 }
 
-struct OperationCase {
+struct TimerOperationCase {
     const char* name;
     TimerState before;
     std::function<void(TimerStore&)> operation;
     std::function<TimerState(TimerState)> expected;  // from the state before
 };
 
-void PrintTo(const OperationCase& c, std::ostream* os) {
+void PrintTo(const TimerOperationCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class TimerStoreOperations : public ::testing::TestWithParam<OperationCase> {};
+class TimerStoreOperations : public ::testing::TestWithParam<TimerOperationCase> {};
 
 TEST_P(TimerStoreOperations, GiveTheExpectedStateAndSignalOnlyRealChanges) {
-    const OperationCase& c = GetParam();
+    const TimerOperationCase& c = GetParam();
     FakeClock clock(kNow);
     TimerStore store(clock);
     store.replaceState(c.before);
@@ -78,7 +78,7 @@ TEST_P(TimerStoreOperations, GiveTheExpectedStateAndSignalOnlyRealChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TimerStoreOperations,
     ::testing::Values(
-        OperationCase{"FreshStartRecordsTournamentStart", TimerState{},
+        TimerOperationCase{"FreshStartRecordsTournamentStart", TimerState{},
                       [](TimerStore& s) { s.startTimer(900'000); },
                       [](TimerState t) {
                           t.isRunning = true;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                           t.tournamentStartedAt = kNow;
                           return t;
                       }},
-        OperationCase{"StartKeepsTournamentStartAndEarlierElapsed", pausedState(),
+        TimerOperationCase{"StartKeepsTournamentStartAndEarlierElapsed", pausedState(),
                       [](TimerStore& s) { s.startTimer(600'000); },
                       [](TimerState t) {
                           t.isRunning = true;
@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                           t.startedAt = kNow;
                           return t;
                       }},
-        OperationCase{"PauseOnPausedChangesNothing", pausedState(), [](TimerStore& s) { s.pauseTimer(); },
+        TimerOperationCase{"PauseOnPausedChangesNothing", pausedState(), [](TimerStore& s) { s.pauseTimer(); },
                       [](TimerState t) { return t; }},
-        OperationCase{"PauseAfterTheEntryRanOutKeepsZero", runningWithRemaining(30'000),
+        TimerOperationCase{"PauseAfterTheEntryRanOutKeepsZero", runningWithRemaining(30'000),
                       [](TimerStore& s) { s.pauseTimer(); },
                       [](TimerState t) {
                           t.isRunning = false;
@@ -106,23 +106,23 @@ INSTANTIATE_TEST_SUITE_P(
                           t.totalElapsedBeforePause += 100'000;
                           return t;
                       }},
-        OperationCase{"ResumeSetsOnlyTheSegmentStart", pausedState(), [](TimerStore& s) { s.resumeTimer(); },
+        TimerOperationCase{"ResumeSetsOnlyTheSegmentStart", pausedState(), [](TimerStore& s) { s.resumeTimer(); },
                       [](TimerState t) {
                           t.isRunning = true;
                           t.startedAt = kNow;
                           return t;
                       }},
         // Restarting the segment would silently drop the 100 s it has run.
-        OperationCase{"ResumeOnRunningChangesNothing", runningState(), [](TimerStore& s) { s.resumeTimer(); },
+        TimerOperationCase{"ResumeOnRunningChangesNothing", runningState(), [](TimerStore& s) { s.resumeTimer(); },
                       [](TimerState t) { return t; }},
-        OperationCase{"SkipWhilePausedStaysPaused", pausedState(),
+        TimerOperationCase{"SkipWhilePausedStaysPaused", pausedState(),
                       [](TimerStore& s) { s.skipToLevel(4, 1'200'000); },
                       [](TimerState t) {
                           t.currentLevelIndex = 4;
                           t.timeRemainingMs = 1'200'000;
                           return t;
                       }},
-        OperationCase{"SkipWhileRunningCarriesTheSegmentIntoElapsed", runningState(),
+        TimerOperationCase{"SkipWhileRunningCarriesTheSegmentIntoElapsed", runningState(),
                       [](TimerStore& s) { s.skipToLevel(2, 1'200'000); },
                       [](TimerState t) {
                           t.currentLevelIndex = 2;
@@ -131,25 +131,25 @@ INSTANTIATE_TEST_SUITE_P(
                           t.startedAt = kNow;
                           return t;
                       }},
-        OperationCase{"ResetStopsAndClearsEverything", runningState(),
+        TimerOperationCase{"ResetStopsAndClearsEverything", runningState(),
                       [](TimerStore& s) { s.resetTimer(1'200'000); },
                       [](TimerState) {
                           TimerState t;
                           t.timeRemainingMs = 1'200'000;
                           return t;
                       }},
-        OperationCase{"TickWhilePausedChangesNothing", pausedState(), [](TimerStore& s) { s.tick(kNow); },
+        TimerOperationCase{"TickWhilePausedChangesNothing", pausedState(), [](TimerStore& s) { s.tick(kNow); },
                       [](TimerState t) { return t; }},
         // runningState() was last ticked 10 s ago: the same tick again must not rewrite the stored form.
-        OperationCase{"RepeatedTickChangesNothing", runningState(),
+        TimerOperationCase{"RepeatedTickChangesNothing", runningState(),
                       [](TimerStore& s) { s.tick(kNow - 10'000); }, [](TimerState t) { return t; }},
-        OperationCase{"TickUsesTheGivenTimeNotTheClock", runningState(),
+        TimerOperationCase{"TickUsesTheGivenTimeNotTheClock", runningState(),
                       [](TimerStore& s) { s.tick(kNow + 5'000); },
                       [](TimerState t) {
                           t.totalElapsedMs = 2'000'000 + 105'000;
                           return t;
                       }}),
-    [](const ::testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TimerOperationCase>& info) { return std::string(info.param.name); });
 
 TEST(TimerStore, PauseStoresTheExactLiveRemainderAndAddsTheSegment) {
     FakeClock clock(kNow);

@@ -13,7 +13,7 @@
 
 namespace {
 // Answers once with whatever arrives; waits for it with the event loop running.
-struct Answer {
+struct CommandAnswer {
     std::optional<Result<Json>> result;
     HostCommands::Callback callback() {
         return [this](const Result<Json>& r) { result = r; };
@@ -70,7 +70,7 @@ TEST_F(CommandDispatcherTest, UnknownCommandsAndBadArgumentsFailWithFixedTexts) 
         ASSERT_FALSE(now);
         EXPECT_EQ(now.error(), c.error);
 
-        Answer later;
+        CommandAnswer later;
         dispatcher.invoke(c.command, c.args, later.callback());
         EXPECT_FALSE(later.result.has_value());
         const Result<Json>& answered = later.wait();
@@ -151,7 +151,7 @@ TEST_F(CommandDispatcherTest, CommandsRunOnTheirThreadAndAnswerOnTheDispatchersT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         ranOn = nullptr;
-        Answer answer;
+        CommandAnswer answer;
         dispatcher.invoke(c.command, {}, [&](const Result<Json>& r) {
             answeredOn = QThread::currentThread();
             answer.result = r;

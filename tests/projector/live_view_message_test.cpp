@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr qint64 kNow = 1'700'000'000'000;
+constexpr qint64 kMessageNow = 1'700'000'000'000;
 
-Level blind(double smallBlind, double bigBlind, double minutes = 15) {
+Level messageBlind(double smallBlind, double bigBlind, double minutes = 15) {
     Level level;
     level.id = QStringLiteral("b%1").arg(bigBlind);
     level.type = LevelType::Blind;
@@ -23,7 +23,7 @@ Level blind(double smallBlind, double bigBlind, double minutes = 15) {
     return level;
 }
 
-Level pause(double minutes) {
+Level messagePause(double minutes) {
     Level level;
     level.id = QStringLiteral("break");
     level.type = LevelType::Break;
@@ -54,7 +54,7 @@ Players personalRoster() {
 TournamentState namedTournament() {
     TournamentState state;
     state.config.name = QStringLiteral("Пʼятничний турнір");
-    state.levels = {blind(100, 200), pause(10), blind(200, 400)};
+    state.levels = {messageBlind(100, 200), messagePause(10), messageBlind(200, 400)};
     return state;
 }
 
@@ -63,7 +63,7 @@ TimerState runningOn(int index, qint64 remainingMs) {
     timer.currentLevelIndex = index;
     timer.timeRemainingMs = remainingMs;
     timer.isRunning = true;
-    timer.startedAt = kNow;
+    timer.startedAt = kMessageNow;
     return timer;
 }
 
@@ -78,7 +78,7 @@ std::set<std::string> keysOf(const Json& object) {
 TEST(LiveViewMessageTest, CarriesThePictureAndNothingPersonal) {
     const Players roster = personalRoster();
     const ProjectorSnapshot snapshot = buildTournamentSnapshot(runningOn(0, 754'000), namedTournament(),
-                                                               roster, QStringLiteral("red"), kNow);
+                                                               roster, QStringLiteral("red"), kMessageNow);
     const QString text = QString::fromUtf8(liveViewMessageText(snapshot));
 
     for (const Player& player : roster) {
@@ -142,7 +142,7 @@ TEST(LiveViewMessageTest, OnlyChangesThePageCannotCountThemselvesCallForAMessage
         return buildTournamentSnapshot(timer, tournament, roster, QStringLiteral("green"), now);
     };
     const TimerState running = runningOn(0, 754'000);
-    const ProjectorSnapshot sent = at(running, kNow);
+    const ProjectorSnapshot sent = at(running, kMessageNow);
 
     TimerState paused = running;
     paused.isRunning = false;
@@ -160,14 +160,14 @@ TEST(LiveViewMessageTest, OnlyChangesThePageCannotCountThemselvesCallForAMessage
         bool changed;
         const char* why;
     } cases[] = {
-        {at(running, kNow + 1000), 1000, false, "a second of countdown"},
-        {at(running, kNow + 250), 250, false, "a quarter second"},
-        {at(paused, kNow + 1000), 1000, true, "paused"},
-        {at(adjusted, kNow + 1000), 1000, true, "a minute added by hand"},
-        {at(nextLevel, kNow + 1000), 1000, true, "the next level"},
-        {buildTournamentSnapshot(running, tournament, oneMoreOut, QStringLiteral("green"), kNow + 500), 500,
+        {at(running, kMessageNow + 1000), 1000, false, "a second of countdown"},
+        {at(running, kMessageNow + 250), 250, false, "a quarter second"},
+        {at(paused, kMessageNow + 1000), 1000, true, "paused"},
+        {at(adjusted, kMessageNow + 1000), 1000, true, "a minute added by hand"},
+        {at(nextLevel, kMessageNow + 1000), 1000, true, "the next level"},
+        {buildTournamentSnapshot(running, tournament, oneMoreOut, QStringLiteral("green"), kMessageNow + 500), 500,
          true, "a player out"},
-        {buildTournamentSnapshot(running, tournament, roster, QStringLiteral("blue"), kNow + 500), 500, true,
+        {buildTournamentSnapshot(running, tournament, roster, QStringLiteral("blue"), kMessageNow + 500), 500, true,
          "another accent"},
     };
     for (const auto& each : cases) {
@@ -175,8 +175,8 @@ TEST(LiveViewMessageTest, OnlyChangesThePageCannotCountThemselvesCallForAMessage
     }
 
     // Standing still, nothing moves.
-    const ProjectorSnapshot still = at(paused, kNow);
-    EXPECT_FALSE(liveViewPictureChanged(still, at(paused, kNow + 5000), 5000));
+    const ProjectorSnapshot still = at(paused, kMessageNow);
+    EXPECT_FALSE(liveViewPictureChanged(still, at(paused, kMessageNow + 5000), 5000));
 }
 
 }  // namespace

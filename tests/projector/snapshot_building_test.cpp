@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qint64 kNow = 1'700'000'000'000;
+constexpr qint64 kSnapshotNow = 1'700'000'000'000;
 
 Level entry(LevelType type, double durationSeconds, double smallBlind = 0, double bigBlind = 0) {
     Level level;
@@ -22,10 +22,10 @@ Level entry(LevelType type, double durationSeconds, double smallBlind = 0, doubl
     return level;
 }
 
-Level blind(double minutes) {
+Level snapshotBlind(double minutes) {
     return entry(LevelType::Blind, minutes * 60, 100, 200);
 }
-Level pause(double minutes) {
+Level snapshotPause(double minutes) {
     return entry(LevelType::Break, minutes * 60);
 }
 Level marker(double minutes) {
@@ -55,7 +55,7 @@ ProjectorSnapshot tournamentSnapshot(const Levels& levels, const TimerState& tim
     TournamentState state;
     state.levels = levels;
     state.config = std::move(config);
-    return buildTournamentSnapshot(timer, state, players, QStringLiteral("blue"), kNow);
+    return buildTournamentSnapshot(timer, state, players, QStringLiteral("blue"), kSnapshotNow);
 }
 
 TEST(SnapshotBuildingTest, ChipCountAndAverageStackFollowTheRoster) {
@@ -65,7 +65,7 @@ TEST(SnapshotBuildingTest, ChipCountAndAverageStackFollowTheRoster) {
     roster[1].addons = 2;
     roster[2].bonusChips = 5000;
     roster[8].isEliminated = roster[9].isEliminated = true;
-    const ProjectorSnapshot plain = tournamentSnapshot({blind(15)}, pausedOn(0, 900'000), roster);
+    const ProjectorSnapshot plain = tournamentSnapshot({snapshotBlind(15)}, pausedOn(0, 900'000), roster);
     EXPECT_EQ(plain.chipCount, 230000);
     EXPECT_EQ(plain.playersIn, 8);
     EXPECT_EQ(plain.totalEntries, 10);
@@ -78,19 +78,19 @@ TEST(SnapshotBuildingTest, ChipCountAndAverageStackFollowTheRoster) {
     typed.rebuyTypes = {RebuyType{QStringLiteral("big"), QStringLiteral("Big"), 300, 20000, false}};
     Player buyer = player(1, 1);
     buyer.rebuyEntries = {RebuyEntry{QStringLiteral("rebuy_big"), 300, 20000}};
-    EXPECT_EQ(tournamentSnapshot({blind(15)}, pausedOn(0, 0), {buyer}, typed).chipCount, 50000);
+    EXPECT_EQ(tournamentSnapshot({snapshotBlind(15)}, pausedOn(0, 0), {buyer}, typed).chipCount, 50000);
 
     // Nobody left in: no average, never a division by zero.
-    EXPECT_EQ(tournamentSnapshot({blind(15)}, pausedOn(0, 0), {player(0, 0, 0, true)}).avgStack, 0);
+    EXPECT_EQ(tournamentSnapshot({snapshotBlind(15)}, pausedOn(0, 0), {player(0, 0, 0, true)}).avgStack, 0);
     // Halves go up: 10001 chips over two players is 5000.5, shown as 5001.
     TournamentConfig odd;
     odd.startingChips = 5000;
-    EXPECT_EQ(tournamentSnapshot({blind(15)}, pausedOn(0, 0), {player(0, 0, 1), player()}, odd).avgStack,
+    EXPECT_EQ(tournamentSnapshot({snapshotBlind(15)}, pausedOn(0, 0), {player(0, 0, 1), player()}, odd).avgStack,
               5001);
 }
 
 TEST(SnapshotBuildingTest, NextBreakCountsThePlayingTimeUpToTheNextBreak) {
-    const Levels levels{blind(10), blind(20), pause(10), blind(30), pause(5), blind(15)};
+    const Levels levels{snapshotBlind(10), snapshotBlind(20), snapshotPause(10), snapshotBlind(30), snapshotPause(5), snapshotBlind(15)};
     const struct {
         const char* what;
         int index;
@@ -112,7 +112,7 @@ TEST(SnapshotBuildingTest, NextBreakCountsThePlayingTimeUpToTheNextBreak) {
 
 TEST(SnapshotBuildingTest, RegistrationClosesOnTheMarkerAndLateRegistrationCountsDownToIt) {
     // Marker at index 5; before it, the late registration runs to the marker's start.
-    Levels withMarker{blind(10), blind(10), blind(10), pause(5), blind(10), marker(1), blind(10)};
+    Levels withMarker{snapshotBlind(10), snapshotBlind(10), snapshotBlind(10), snapshotPause(5), snapshotBlind(10), marker(1), snapshotBlind(10)};
     TournamentConfig config;
     config.lateRegistrationLevels = 2;  // ignored while there is a marker
     const struct {
@@ -136,7 +136,7 @@ TEST(SnapshotBuildingTest, RegistrationClosesOnTheMarkerAndLateRegistrationCount
     }
 
     // Without a marker: open all game long; the countdown runs to the start of entry lateRegistrationLevels.
-    const Levels plain{blind(10), blind(10), blind(10), blind(10)};
+    const Levels plain{snapshotBlind(10), snapshotBlind(10), snapshotBlind(10), snapshotBlind(10)};
     config.lateRegistrationLevels = 2;
     const struct {
         int index;
@@ -152,11 +152,11 @@ TEST(SnapshotBuildingTest, RegistrationClosesOnTheMarkerAndLateRegistrationCount
 TEST(SnapshotBuildingTest, RemainingTimeIsLiveWhileRunningAndZeroOnceRunOut) {
     TimerState running = pausedOn(0, 600'000);
     running.isRunning = true;
-    running.startedAt = kNow - 100'000;
-    EXPECT_EQ(tournamentSnapshot({blind(10), pause(5)}, running).timeRemainingMs, 500'000);
+    running.startedAt = kSnapshotNow - 100'000;
+    EXPECT_EQ(tournamentSnapshot({snapshotBlind(10), snapshotPause(5)}, running).timeRemainingMs, 500'000);
     // Run out while nobody advanced it: 0, and the next break is now.
-    running.startedAt = kNow - 700'000;
-    const ProjectorSnapshot runOut = tournamentSnapshot({blind(10), pause(5)}, running);
+    running.startedAt = kSnapshotNow - 700'000;
+    const ProjectorSnapshot runOut = tournamentSnapshot({snapshotBlind(10), snapshotPause(5)}, running);
     EXPECT_EQ(runOut.timeRemainingMs, 0);
     EXPECT_EQ(runOut.nextBreakMs, 0);
 }
@@ -165,13 +165,13 @@ TEST(SnapshotBuildingTest, CashSnapshotAtTwoHoursFiveIsOnBreakWithTenMinutesLeft
     TimerState timer;
     timer.isRunning = true;
     timer.totalElapsedBeforePause = 3'600'000;
-    timer.startedAt = kNow - 3'900'000;  // 1:05:00 of this segment
+    timer.startedAt = kSnapshotNow - 3'900'000;  // 1:05:00 of this segment
     CashConfig cash;                     // a break of 15 minutes every 120
     cash.smallBlind = 5;
     cash.bigBlind = 10;
     cash.currency = QStringLiteral("₴");
     const ProjectorSnapshot s =
-        buildCashSnapshot(timer, cash, {player(), player(0, 0, 0, true)}, "red", kNow);
+        buildCashSnapshot(timer, cash, {player(), player(0, 0, 0, true)}, "red", kSnapshotNow);
     EXPECT_EQ(s.gameMode, QStringLiteral("cash"));
     EXPECT_EQ(s.sessionElapsedMs, 7'500'000);
     EXPECT_EQ(s.totalElapsedMs, 7'500'000);
@@ -206,7 +206,7 @@ TEST(SnapshotBuildingTest, ThePotTileSaysWhenItHoldsTheBountiesThePrizePoolLeave
         config.clubPercent = c.clubPercent;
         config.bountyEnabled = c.bounties;
         config.bountyAmount = 50;
-        const ProjectorSnapshot s = tournamentSnapshot({blind(15)}, pausedOn(0, 1000), ten, config);
+        const ProjectorSnapshot s = tournamentSnapshot({snapshotBlind(15)}, pausedOn(0, 1000), ten, config);
         const PrizePoolSummary pool = computePrizePool(config, ten, PayoutStructure{});
         EXPECT_EQ(s.totalPot, pool.netPool);
         EXPECT_EQ(s.bountyPool, pool.bountyPool);
@@ -222,9 +222,9 @@ TEST(SnapshotBuildingTest, GameModeAndBackgroundComeFromTheSettings) {
     TournamentState tournament = TournamentState::defaults();
     SettingsState settings;
     settings.gameMode = GameMode::Cash;
-    EXPECT_TRUE(buildProjectorSnapshot(settings, tournament, TimerState{}, {}, kNow).isCash());
+    EXPECT_TRUE(buildProjectorSnapshot(settings, tournament, TimerState{}, {}, kSnapshotNow).isCash());
     settings.gameMode = GameMode::Tournament;
-    EXPECT_FALSE(buildProjectorSnapshot(settings, tournament, TimerState{}, {}, kNow).isCash());
+    EXPECT_FALSE(buildProjectorSnapshot(settings, tournament, TimerState{}, {}, kSnapshotNow).isCash());
 
     settings.projectorBackground = QStringLiteral("data:image/png;base64,fallback");
     EXPECT_EQ(effectiveProjectorBackground(tournament, settings), settings.projectorBackground);
@@ -256,7 +256,7 @@ TEST(ProjectorSnapshotJsonTest, MembersTravelInTheirOrderAndComeBackWhole) {
     tournament.payoutFinalization.isFinalized = true;
     tournament.payoutFinalization.finalPayouts = {FinalPayout{1, 1000}, FinalPayout{2, 500}};
     const ProjectorSnapshot built = buildTournamentSnapshot(
-        pausedOn(2, 1234), tournament, {player(1, 1, 300)}, QStringLiteral("purple"), kNow);
+        pausedOn(2, 1234), tournament, {player(1, 1, 300)}, QStringLiteral("purple"), kSnapshotNow);
     const Json json = built.toJson();
     ASSERT_EQ(json.size(), std::size(order));
     std::size_t i = 0;

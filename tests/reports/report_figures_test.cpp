@@ -7,7 +7,7 @@
 #include "ui/reports/ReportFigures.h"
 
 namespace {
-const bool kKyivTime = useKyivTime();
+const bool kFiguresKyivTime = useKyivTime();
 
 constexpr qint64 kHour = 3'600'000;
 
@@ -88,7 +88,7 @@ SessionPlayer linked(const char* dbId, std::optional<int> place) {
 }  // namespace
 
 TEST(ReportMoneyTest, ProfitIsThePoolLessPrizesAndStaffCosts) {
-    ASSERT_TRUE(kKyivTime);
+    ASSERT_TRUE(kFiguresKyivTime);
     const std::vector<Session> sessions{
         moneySession("b", localMs(2026, 12, 12), 6000, {3000, 1500}),
         moneySession("a", localMs(2026, 12, 5), 4000, {2000, 1000}, {400, 200}),

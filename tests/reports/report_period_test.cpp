@@ -7,7 +7,7 @@
 #include "ui/reports/ReportPeriod.h"
 
 namespace {
-const bool kKyivTime = useKyivTime();
+const bool kPeriodKyivTime = useKyivTime();
 
 qint64 utcMs(const char* isoText) {
     return QDateTime::fromString(QString::fromLatin1(isoText), Qt::ISODateWithMs).toMSecsSinceEpoch();
@@ -24,7 +24,7 @@ ReportSelection selectionOf(ReportPeriodKind kind, qint64 setAtMs) {
 }  // namespace
 
 TEST(ReportWeekTest, WeeksRunMondayToSundayInLocalTime) {
-    ASSERT_TRUE(kKyivTime);
+    ASSERT_TRUE(kPeriodKyivTime);
     struct Case {
         QDate day;
         QDate monday;

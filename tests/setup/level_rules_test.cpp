@@ -6,7 +6,7 @@
 
 namespace {
 
-Level blind(double sb, double bb, double ante, double duration) {
+Level rulesBlind(double sb, double bb, double ante, double duration) {
     Level level;
     level.id = QStringLiteral("b%1").arg(sb);
     level.smallBlind = sb;
@@ -37,15 +37,15 @@ TEST(LevelRulesTest, AddLevelFollowsTheLastBlindRow) {
          200,
          0,
          900},
-        {"last row is a blind", {blind(200, 400, 50, 900), blind(400, 800, 100, 900)}, 800, 1600, 100, 900},
+        {"last row is a blind", {rulesBlind(200, 400, 50, 900), rulesBlind(400, 800, 100, 900)}, 800, 1600, 100, 900},
         {"breaks and a marker after the last blind are skipped",
-         {blind(400, 800, 100, 900), pause(LevelType::Break), pause(LevelType::RegistrationClose)},
+         {rulesBlind(400, 800, 100, 900), pause(LevelType::Break), pause(LevelType::RegistrationClose)},
          800,
          1600,
          100,
          900},
-        {"the ante is kept, never raised", {blind(100, 200, 25, 1200)}, 200, 400, 25, 1200},
-        {"the big blind is doubled, not the small one", {blind(300, 500, 0, 600)}, 500, 1000, 0, 600},
+        {"the ante is kept, never raised", {rulesBlind(100, 200, 25, 1200)}, 200, 400, 25, 1200},
+        {"the big blind is doubled, not the small one", {rulesBlind(300, 500, 0, 600)}, 500, 1000, 0, 600},
     };
     for (const auto& c : cases) {
         const Level next = nextBlindLevel(c.before, QStringLiteral("new-id"));
@@ -103,17 +103,17 @@ TEST(LevelRulesTest, TypedCellNumbers) {
 }
 
 TEST(LevelRulesTest, CellPatchTouchesOnlyItsFieldAndStoresMinutesAsSeconds) {
-    const Level before = blind(100, 200, 25, 900);
+    const Level before = rulesBlind(100, 200, 25, 900);
     const struct {
         LevelField field;
         qint64 typed;
         Level after;
     } cases[] = {
-        {LevelField::SmallBlind, 150, blind(150, 200, 25, 900)},
-        {LevelField::BigBlind, 0, blind(100, 0, 25, 900)},
-        {LevelField::Ante, 50, blind(100, 200, 50, 900)},
-        {LevelField::Duration, 7, blind(100, 200, 25, 420)},
-        {LevelField::Duration, 0, blind(100, 200, 25, 0)},
+        {LevelField::SmallBlind, 150, rulesBlind(150, 200, 25, 900)},
+        {LevelField::BigBlind, 0, rulesBlind(100, 0, 25, 900)},
+        {LevelField::Ante, 50, rulesBlind(100, 200, 50, 900)},
+        {LevelField::Duration, 7, rulesBlind(100, 200, 25, 420)},
+        {LevelField::Duration, 0, rulesBlind(100, 200, 25, 0)},
     };
     for (const auto& c : cases) {
         Level expected = c.after;

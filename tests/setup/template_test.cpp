@@ -12,7 +12,7 @@
 
 namespace {
 
-Level blind(const char* id, double sb, double bb, double duration) {
+Level templateBlind(const char* id, double sb, double bb, double duration) {
     Level level;
     level.id = QString::fromLatin1(id);
     level.smallBlind = sb;
@@ -26,7 +26,7 @@ class TemplateTest : public ::testing::Test {
 protected:
     TemplateTest() {
         TournamentState state = tournament.state();
-        state.levels = {blind("a", 25, 50, 600), blind("b", 50, 100, 600), blind("c", 100, 200, 600)};
+        state.levels = {templateBlind("a", 25, 50, 600), templateBlind("b", 50, 100, 600), templateBlind("c", 100, 200, 600)};
         state.config.backgroundImage = QStringLiteral("data:image/png;base64,AAAA");
         state.config.currency = QStringLiteral("₴");
         state.payoutFinalization.isFinalized = true;
@@ -120,7 +120,7 @@ TEST_F(TemplateTest, UpdatingRefreshesInPlaceAndDeletingSendsNothing) {
     operations.saveCustomTemplate(QStringLiteral("Second"));
     const StructureTemplate before = tournament.state().customTemplates.front();
 
-    tournament.setLevels({blind("z", 1000, 2000, 1200)});
+    tournament.setLevels({templateBlind("z", 1000, 2000, 1200)});
     TournamentConfigPatch patch;
     patch.buyIn = 999;
     tournament.updateConfig(patch);

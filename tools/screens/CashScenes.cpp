@@ -11,8 +11,6 @@
 #include "ui/setup/views/CashSettingsForm.h"
 
 namespace {
-constexpr qint64 kMinute = 60'000;
-constexpr qint64 kHour = 60 * kMinute;
 
 void cashTable(SceneStage& stage, int players, int out) {
     stage.context.settings->setGameMode(GameMode::Cash);

@@ -17,7 +17,6 @@
 #include "ui/database/views/RatingPanel.h"
 
 namespace {
-constexpr qint64 kDay = 24LL * 60 * 60 * 1000;
 
 // The tour does not start the services, so the store reads its (absent) file here, as the frame does at
 // start.
@@ -31,7 +30,7 @@ void loadDatabase(SceneStage& stage) {
     }
 }
 
-struct Game {
+struct PlayedGame {
     const char* tournament;
     int daysAgo;
     int placement;  // 0: none
@@ -42,8 +41,8 @@ struct Game {
     int points;
 };
 
-void addGames(SceneStage& stage, const QString& playerId, std::initializer_list<Game> games) {
-    for (const Game& game : games) {
+void addGames(SceneStage& stage, const QString& playerId, std::initializer_list<PlayedGame> games) {
+    for (const PlayedGame& game : games) {
         GameRecord record;
         record.tournamentName = QString::fromUtf8(game.tournament);
         record.date = stage.clock.nowMs() - game.daysAgo * kDay;

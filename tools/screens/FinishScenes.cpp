@@ -26,8 +26,6 @@
 #include "ui/game/TournamentStore.h"
 
 namespace {
-constexpr qint64 kMinute = 60'000;
-constexpr qint64 kHour = 60 * kMinute;
 
 void waitUntil(const std::function<bool()>& done) {
     QElapsedTimer waited;

@@ -16,8 +16,6 @@
 #include "ui/history/views/SessionView.h"
 
 namespace {
-constexpr qint64 kHour = 60LL * 60 * 1000;
-constexpr qint64 kDay = 24 * kHour;
 
 // The tour does not start the services, so the store reads its (absent) file here, as the frame does at
 // start.
@@ -41,7 +39,7 @@ struct Entrant {
     const char* comment = "";
 };
 
-struct Game {
+struct HistoryGame {
     const char* name;
     int daysAgo;
     qint64 durationMs;
@@ -53,7 +51,7 @@ struct Game {
 
 // A finished game with its figures worked out the way finishing a game works them out: buy-in 500, rebuy
 // 500, add-on 400, a 10 % club fee, bounties of 100, the prize pool paid 50/30/20.
-Session buildSceneSession(const SceneStage& stage, const Game& game, int index) {
+Session buildSceneSession(const SceneStage& stage, const HistoryGame& game, int index) {
     constexpr double kBuyIn = 500, kRebuy = 500, kAddon = 400, kBounty = 100;
     Session session;
     session.id = QStringLiteral("scene-session-%1").arg(index);
@@ -116,7 +114,7 @@ Session buildSceneSession(const SceneStage& stage, const Game& game, int index) 
     return session;
 }
 
-const Game kFridayDeepstack{
+const HistoryGame kFridayDeepstack{
     "Пятничный дипстек",
     2,
     4 * kHour + 17 * 60 * 1000,
@@ -138,7 +136,7 @@ const Game kFridayDeepstack{
 
 void seedHistory(SceneStage& stage) {
     loadHistory(stage);
-    const std::vector<Game> games = {
+    const std::vector<HistoryGame> games = {
         {"Турбо четверг",
          30,
          2 * kHour + 40 * 60 * 1000,
@@ -190,7 +188,7 @@ void seedHistory(SceneStage& stage) {
     };
     // Added oldest first, as the games were finished: the newest ends up on top, with its staff and a note.
     int index = 0;
-    for (const Game& game : games) {
+    for (const HistoryGame& game : games) {
         Session session = buildSceneSession(stage, game, ++index);
         if (index == static_cast<int>(games.size())) {
             const qint64 end = session.finishedAt;

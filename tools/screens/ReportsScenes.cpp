@@ -23,8 +23,6 @@
 #include "ui/reports/views/ReportsPage.h"
 
 namespace {
-constexpr qint64 kHour = 60LL * 60 * 1000;
-constexpr qint64 kDay = 24 * kHour;
 constexpr double kBuyIn = 500;
 constexpr double kRebuy = 500;
 constexpr double kBounty = 100;

@@ -11,6 +11,11 @@
 
 class MainWindow;
 
+// Spans the scenes date their records with.
+constexpr qint64 kMinute = 60'000;
+constexpr qint64 kHour = 60 * kMinute;
+constexpr qint64 kDay = 24 * kHour;
+
 // A clock that stands still unless a scene moves it, so every picture is the same on every run.
 class StillClock final : public Clock {
 public:

@@ -15,9 +15,6 @@
 #include "ui/staff/views/StaffPage.h"
 
 namespace {
-constexpr qint64 kMinute = 60'000;
-constexpr qint64 kHour = 60 * kMinute;
-constexpr qint64 kDay = 24 * kHour;
 
 // The tour does not start the services, so the store reads its (absent) file here, as the frame does at
 // start.

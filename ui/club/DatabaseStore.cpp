@@ -8,13 +8,6 @@
 #include "src/base/Clock.h"
 #include "src/base/Ids.h"
 
-namespace {
-const Clock& systemClock() {
-    static const SystemClock clock;
-    return clock;
-}
-}  // namespace
-
 DatabaseStore::DatabaseStore(RecordFiles& files, StoreNotices* notices, QObject* parent)
     : DatabaseStore(files, systemClock(), notices, parent) {}
 

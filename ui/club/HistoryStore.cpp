@@ -9,13 +9,6 @@
 #include "src/base/Clock.h"
 #include "ui/club/SessionFigures.h"
 
-namespace {
-const Clock& systemClock() {
-    static const SystemClock clock;
-    return clock;
-}
-}  // namespace
-
 HistoryStore::HistoryStore(RecordFiles& files, StoreNotices* notices, QObject* parent)
     : HistoryStore(files, systemClock(), notices, parent) {}
 

@@ -11,11 +11,6 @@
 #include "ui/club/StaffQueries.h"
 
 namespace {
-const Clock& systemClock() {
-    static const SystemClock clock;
-    return clock;
-}
-
 template <typename Record>
 std::vector<Record> listMember(const Json& content, const char* key) {
     std::vector<Record> records;

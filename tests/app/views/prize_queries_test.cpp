@@ -14,14 +14,14 @@
 using ::testing::HasSubstr;
 
 namespace {
-struct Outcome {
+struct PrizeQueryOutcome {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
 };
 
 // The real program, as a script or another tool would ask it.
-Outcome runQuery(const QStringList& arguments, const QByteArray& input = {}) {
+PrizeQueryOutcome runQuery(const QStringList& arguments, const QByteArray& input = {}) {
     QProcess program;
     program.start(QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock"), QStringList{"--query"} + arguments);
     EXPECT_TRUE(program.waitForStarted(10'000));
@@ -53,7 +53,7 @@ TEST(PrizeQueriesTest, PrizePoolOfTheKeptTournamentAndRoster) {
         context.tournament->finalizePrizes(380);
     }  // the storage is written when the services end
 
-    const Outcome outcome = runQuery({"prize-pool"});
+    const PrizeQueryOutcome outcome = runQuery({"prize-pool"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     const Json expected = Json::parse(R"({
         "totalEntries": 3, "totalRebuys": 1, "totalAddons": 0,
@@ -69,17 +69,17 @@ TEST(PrizeQueriesTest, PrizePoolOfTheKeptTournamentAndRoster) {
 
 TEST(PrizeQueriesTest, IcmOfTheGivenStacksAndPrizes) {
     TempDataDir data;
-    const Outcome twoPlayers = runQuery({"icm", R"({"stacks":[3000,1000],"prizes":[700,300]})"});
+    const PrizeQueryOutcome twoPlayers = runQuery({"icm", R"({"stacks":[3000,1000],"prizes":[700,300]})"});
     ASSERT_EQ(twoPlayers.exitCode, 0) << twoPlayers.err.toStdString();
     EXPECT_EQ(twoPlayers.out, QByteArray(R"({"equities":[600,400],"percentages":[60,40],"totalPrize":1000})"
                                          "\n"));
 
-    const Outcome fromInput = runQuery({"icm", "-"}, R"({"stacks":[1000,0,0],"prizes":[500,300,200]})");
+    const PrizeQueryOutcome fromInput = runQuery({"icm", "-"}, R"({"stacks":[1000,0,0],"prizes":[500,300,200]})");
     ASSERT_EQ(fromInput.exitCode, 0) << fromInput.err.toStdString();
     EXPECT_EQ(Json::parse(fromInput.out.toStdString()),
               Json::parse(R"({"equities":[500,0,0],"percentages":[50,0,0],"totalPrize":1000})"));
 
-    const Outcome noChips = runQuery({"icm", R"({"stacks":[0,0],"prizes":[500]})"});
+    const PrizeQueryOutcome noChips = runQuery({"icm", R"({"stacks":[0,0],"prizes":[500]})"});
     EXPECT_EQ(Json::parse(noChips.out.toStdString()),
               Json::parse(R"({"equities":[],"percentages":[],"totalPrize":0})"));
 }
@@ -100,7 +100,7 @@ TEST(PrizeQueriesTest, BadIcmInputGivesOneLineAndExitOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
-        const Outcome outcome = runQuery({"icm", QString::fromLatin1(c.args)});
+        const PrizeQueryOutcome outcome = runQuery({"icm", QString::fromLatin1(c.args)});
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_TRUE(outcome.out.isEmpty());
         EXPECT_THAT(outcome.err.toStdString(), HasSubstr(c.error));

@@ -24,7 +24,7 @@
 using ::testing::HasSubstr;
 
 namespace {
-struct Outcome {
+struct QueryOutcome {
     int exitCode;
     std::string out;
     std::string err;
@@ -32,7 +32,7 @@ struct Outcome {
     Json json() const { return Json::parse(out); }
 };
 
-Outcome query(const QStringList& arguments, const std::string& input = {}) {
+QueryOutcome query(const QStringList& arguments, const std::string& input = {}) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -76,7 +76,7 @@ TEST(QueryModeTest, AnswersDatabaseQuestionsFromTheFile) {
     TempDataDir data;
     writeFile(data.filePath("player-database.json"), kDatabase);
 
-    const Outcome search = query({"search-players", R"({"text":" ИВ "})"});
+    const QueryOutcome search = query({"search-players", R"({"text":" ИВ "})"});
     ASSERT_EQ(search.exitCode, 0) << search.err;
     ASSERT_EQ(search.json().size(), 2u);
     EXPECT_EQ(search.json()[0].at("id"), "p1");
@@ -85,12 +85,12 @@ TEST(QueryModeTest, AnswersDatabaseQuestionsFromTheFile) {
     EXPECT_EQ(query({"search-players", R"({"text":"050"})"}).json()[0].at("ratingAdjustment"), 0)
         << "a missing adjustment reads as 0";
 
-    const Outcome stats = query({"player-stats", R"({"id":"p1"})"});
+    const QueryOutcome stats = query({"player-stats", R"({"id":"p1"})"});
     ASSERT_EQ(stats.exitCode, 0) << stats.err;
     EXPECT_EQ(stats.json(), Json::parse(R"({"stats":{"totalGames":2,"totalWinnings":1000,"totalSpent":600,
         "netResult":400,"bestPlacement":1,"avgPlacement":2,"bountyEarnings":0},"rating":10})"));
 
-    const Outcome board = query({"leaderboard"});
+    const QueryOutcome board = query({"leaderboard"});
     ASSERT_EQ(board.exitCode, 0) << board.err;
     ASSERT_EQ(board.json().size(), 2u) << "p3 has no games and no rating; the ghost id is not a player";
     EXPECT_EQ(board.json()[0].at("player").at("id"), "p1");
@@ -122,7 +122,7 @@ TEST(QueryModeTest, RosterComesFromTheKeptStateWithWhatEachOwesAndTheRegistratio
         context.timer->skipToLevel(2, 60'000);
     }  // the storage is written when the services end
 
-    const Outcome roster = query({"roster"});
+    const QueryOutcome roster = query({"roster"});
     ASSERT_EQ(roster.exitCode, 0) << roster.err;
     const Json answer = roster.json();
     EXPECT_EQ(answer.at("registrationClosed"), true);
@@ -136,7 +136,7 @@ TEST(QueryModeTest, RosterComesFromTheKeptStateWithWhatEachOwesAndTheRegistratio
 
 namespace {
 // The real program, as a nightly script or the floor manager's terminal would run it.
-Outcome runProgram(const QStringList& arguments) {
+QueryOutcome runProgram(const QStringList& arguments) {
     QProcess program;
     program.start(QStringLiteral(BLINDCLOCK_BINARY_DIR "/blindclock"), arguments);
     if (!program.waitForFinished(60'000)) {
@@ -167,7 +167,7 @@ TEST(QueryModeTest, TheRealProgramAnswersTheFinishChecklistAndWhoKnockedWhomOut)
         context.players->eliminatePlayer(vira, anna, true);
     }  // the storage is written when the services end
 
-    const Outcome roster = runProgram({"--query", "roster"});
+    const QueryOutcome roster = runProgram({"--query", "roster"});
     ASSERT_EQ(roster.exitCode, 0) << roster.err;
     const Json players = roster.json().at("players");
     ASSERT_EQ(players.size(), 3u);
@@ -175,7 +175,7 @@ TEST(QueryModeTest, TheRealProgramAnswersTheFinishChecklistAndWhoKnockedWhomOut)
     EXPECT_EQ(players[0].at("bountyWins"), 1);
     EXPECT_EQ(players[2].at("eliminatedBy"), anna.toStdString());
 
-    const Outcome check = runProgram({"--query", "finish-check"});
+    const QueryOutcome check = runProgram({"--query", "finish-check"});
     ASSERT_EQ(check.exitCode, 0) << check.err;
     EXPECT_EQ(check.json(), Json::parse(QStringLiteral(R"({"warnings":[
         {"kind":"moneyOwed","amount":100,"players":[{"id":"%1","name":"Віра","amount":100}]},
@@ -194,17 +194,17 @@ TEST(QueryModeTest, NeverWritesAnythingNotEvenTheDataFolder) {
     const QStringList before = folderListing(data.path());
 
     EXPECT_EQ(query({"leaderboard"}).exitCode, 0);
-    const Outcome unreadable = query({"roster"});
+    const QueryOutcome unreadable = query({"roster"});
     EXPECT_EQ(unreadable.exitCode, 1);
     EXPECT_THAT(unreadable.err, HasSubstr("local-storage.json"));
     EXPECT_EQ(folderListing(data.path()), before) << "the unreadable storage is not set aside by a question";
 
     // A data folder that does not exist yet reads as empty and is not created.
     qputenv("BLINDCLOCK_DATA_DIR", QDir(data.path()).filePath("not-yet").toUtf8());
-    const Outcome empty = query({"leaderboard"});
+    const QueryOutcome empty = query({"leaderboard"});
     EXPECT_EQ(empty.exitCode, 0) << empty.err;
     EXPECT_EQ(empty.out, "[]\n");
-    const Outcome emptyRoster = query({"roster"});
+    const QueryOutcome emptyRoster = query({"roster"});
     EXPECT_EQ(emptyRoster.exitCode, 0) << emptyRoster.err;
     EXPECT_EQ(emptyRoster.json().at("players"), Json::array());
     EXPECT_FALSE(QFileInfo::exists(QDir(data.path()).filePath("not-yet")));
@@ -231,7 +231,7 @@ TEST(QueryModeTest, BadQuestionsGiveOneLineAndExitOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const Outcome outcome = query(c.arguments);
+        const QueryOutcome outcome = query(c.arguments);
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_TRUE(outcome.out.empty());
         EXPECT_THAT(outcome.err, HasSubstr(c.error));
@@ -240,7 +240,7 @@ TEST(QueryModeTest, BadQuestionsGiveOneLineAndExitOne) {
 
     TempDataDir broken;
     writeFile(broken.filePath("player-database.json"), R"({"dbPlayers":{}})");
-    const Outcome unreadable = query({"leaderboard"});
+    const QueryOutcome unreadable = query({"leaderboard"});
     EXPECT_EQ(unreadable.exitCode, 1);
     EXPECT_THAT(unreadable.err, HasSubstr("Failed to load player database"));
 }
@@ -248,12 +248,12 @@ TEST(QueryModeTest, BadQuestionsGiveOneLineAndExitOne) {
 TEST(QueryModeTest, ArgumentsCanComeFromStandardInput) {
     TempDataDir data;
     writeFile(data.filePath("player-database.json"), kDatabase);
-    const Outcome outcome = query({"search-players", "-"}, R"({"text":"Пётр"})");
+    const QueryOutcome outcome = query({"search-players", "-"}, R"({"text":"Пётр"})");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     ASSERT_EQ(outcome.json().size(), 1u);
     EXPECT_EQ(outcome.json()[0].at("id"), "p3");
     EXPECT_EQ(query({"leaderboard", "-"}, "").exitCode, 0) << "an empty input is no arguments";
-    const Outcome deep = query({"leaderboard", "-"}, std::string(600, '[') + std::string(600, ']'));
+    const QueryOutcome deep = query({"leaderboard", "-"}, std::string(600, '[') + std::string(600, ']'));
     EXPECT_EQ(deep.exitCode, 1);
     EXPECT_THAT(deep.err, HasSubstr("standard input are too deeply nested"));
 }

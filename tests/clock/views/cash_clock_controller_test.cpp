@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr qint64 kMinute = 60'000;
-constexpr qint64 kHour = 60 * kMinute;
+constexpr qint64 kControllerMinute = 60'000;
+constexpr qint64 kControllerHour = 60 * kControllerMinute;
 constexpr qint64 kFrameMs = 16;
 
 class CashControllerTest : public ::testing::Test {
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(CashControllerTest, FreshStartRecordsTheSessionStartThenToggles) {
-    clock.stepWallTime(-kHour);  // the wall time and the steady time now differ
+    clock.stepWallTime(-kControllerHour);  // the wall time and the steady time now differ
     controller.handleStart();
     const TimerState started = store.state();
     EXPECT_TRUE(started.isRunning);
@@ -53,61 +53,61 @@ TEST_F(CashControllerTest, FreshStartRecordsTheSessionStartThenToggles) {
     EXPECT_EQ(started.tournamentStartedAt, clock.nowMs()) << "the session start is a wall time";
     EXPECT_EQ(started.timeRemainingMs, CashClockController::kSessionRunMs);
 
-    playUntil(10 * kMinute);
+    playUntil(10 * kControllerMinute);
     controller.handleStart();
     EXPECT_FALSE(store.state().isRunning);
-    EXPECT_EQ(store.state().totalElapsedBeforePause, 10 * kMinute);
+    EXPECT_EQ(store.state().totalElapsedBeforePause, 10 * kControllerMinute);
 
-    clock.advance(kHour);  // a paused session does not count
+    clock.advance(kControllerHour);  // a paused session does not count
     controller.handleStart();
     EXPECT_TRUE(store.state().isRunning);
     EXPECT_EQ(store.state().tournamentStartedAt, started.tournamentStartedAt) << "a resume keeps the start";
-    EXPECT_EQ(sessionElapsed(), 10 * kMinute);
+    EXPECT_EQ(sessionElapsed(), 10 * kControllerMinute);
 }
 
 TEST_F(CashControllerTest, SessionRestoredAfterARestartResumes) {
     // Kept across a restart: elapsed times, but no start and no running segment.
     TimerState restored;
-    restored.totalElapsedMs = 42 * kMinute;
-    restored.totalElapsedBeforePause = 42 * kMinute;
+    restored.totalElapsedMs = 42 * kControllerMinute;
+    restored.totalElapsedBeforePause = 42 * kControllerMinute;
     store.replaceState(restored);
     controller.handleStart();
     EXPECT_TRUE(store.state().isRunning);
     EXPECT_FALSE(store.state().tournamentStartedAt) << "not a fresh session: resumed, no new start";
-    clock.advance(kMinute);
+    clock.advance(kControllerMinute);
     controller.step(clock.steadyMs());
-    EXPECT_EQ(store.state().totalElapsedMs, 43 * kMinute);
+    EXPECT_EQ(store.state().totalElapsedMs, 43 * kControllerMinute);
 }
 
 TEST_F(CashControllerTest, WarnsOncePerPlayingStretchInItsLastMinute) {
     controller.handleStart();
-    playUntil(kHour + 59 * kMinute - 1);
+    playUntil(kControllerHour + 59 * kControllerMinute - 1);
     EXPECT_TRUE(warnings.empty());
-    playUntil(kHour + 59 * kMinute);
+    playUntil(kControllerHour + 59 * kControllerMinute);
     EXPECT_EQ(warnings, std::vector<int>{60}) << "at 1:59:00 exactly";
-    playUntil(2 * kHour + 15 * kMinute);  // the rest of the minute and the whole break
+    playUntil(2 * kControllerHour + 15 * kControllerMinute);  // the rest of the minute and the whole break
     EXPECT_EQ(warnings.size(), 1u);
-    playUntil(4 * kHour + 15 * kMinute, 1'000);
+    playUntil(4 * kControllerHour + 15 * kControllerMinute, 1'000);
     EXPECT_EQ(warnings, (std::vector<int>{60, 60})) << "the next stretch warns again";
 }
 
 TEST_F(CashControllerTest, PausingInTheLastMinuteDoesNotWarnAgain) {
     controller.handleStart();
-    playUntil(kHour + 59 * kMinute + 30'000);
+    playUntil(kControllerHour + 59 * kControllerMinute + 30'000);
     ASSERT_EQ(warnings.size(), 1u);
     controller.handleStart();  // pause
-    clock.advance(10 * kMinute);
+    clock.advance(10 * kControllerMinute);
     controller.step(clock.steadyMs());
     controller.handleStart();  // resume
-    playUntil(kHour + 59 * kMinute + 50'000);
+    playUntil(kControllerHour + 59 * kControllerMinute + 50'000);
     EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(CashControllerTest, ALateStepIntoTheLastMinuteWarnsAtOnce) {
     // A frame that skips past 1:59:00 (a busy machine) still warns, with what is left of the minute.
     controller.handleStart();
-    playUntil(kHour + 58 * kMinute);
-    playUntil(kHour + 59 * kMinute + 40'000, 100'000);
+    playUntil(kControllerHour + 58 * kControllerMinute);
+    playUntil(kControllerHour + 59 * kControllerMinute + 40'000, 100'000);
     EXPECT_EQ(warnings, std::vector<int>{60});
 }
 
@@ -117,22 +117,22 @@ TEST_F(CashControllerTest, IntervalZeroNeverWarns) {
         config.breakDurationMin = durationMin;
         controller.handleReset();
         controller.handleStart();
-        playUntil(10 * kHour, 30'000);
+        playUntil(10 * kControllerHour, 30'000);
         EXPECT_TRUE(warnings.empty()) << "duration " << durationMin;
-        EXPECT_EQ(store.state().totalElapsedMs, 10 * kHour) << "the session time still runs";
+        EXPECT_EQ(store.state().totalElapsedMs, 10 * kControllerHour) << "the session time still runs";
     }
 }
 
 TEST_F(CashControllerTest, BreakOfZeroWarnsBeforeEveryStretchEnds) {
     config.breakDurationMin = 0;
     controller.handleStart();
-    playUntil(6 * kHour, 10'000);
+    playUntil(6 * kControllerHour, 10'000);
     EXPECT_EQ(warnings, (std::vector<int>{60, 60, 60}));
 }
 
 TEST_F(CashControllerTest, ResetReturnsToAFreshSession) {
     controller.handleStart();
-    playUntil(kHour + 59 * kMinute + 10'000);
+    playUntil(kControllerHour + 59 * kControllerMinute + 10'000);
     controller.handleReset();
     EXPECT_EQ(store.state(), TimerState{}) << "stopped, all zero, no session start";
     EXPECT_EQ(controller.view().sessionElapsedMs, 0);
@@ -140,16 +140,16 @@ TEST_F(CashControllerTest, ResetReturnsToAFreshSession) {
     clock.stepWallTime(5'000);
     controller.handleStart();
     EXPECT_EQ(store.state().tournamentStartedAt, clock.nowMs()) << "the next Start begins a new session";
-    playUntil(kHour + 59 * kMinute);
+    playUntil(kControllerHour + 59 * kControllerMinute);
     EXPECT_EQ(warnings, (std::vector<int>{60, 60})) << "the new session's first stretch warns too";
 }
 
 TEST_F(CashControllerTest, StepDoesNothingOnAPausedSession) {
     controller.handleStart();
-    playUntil(kHour + 59 * kMinute - 1'000);
+    playUntil(kControllerHour + 59 * kControllerMinute - 1'000);
     controller.handleStart();
     const TimerState paused = store.state();
-    clock.advance(5 * kMinute);
+    clock.advance(5 * kControllerMinute);
     controller.step(clock.steadyMs());
     EXPECT_EQ(store.state(), paused);
     EXPECT_TRUE(warnings.empty());
@@ -178,7 +178,7 @@ TEST_F(CashLoopOwnershipTest, RunsOnlyInCashModeAndArmsWhenItTakesOver) {
     EXPECT_FALSE(services.clockLoop().isActive());
 
     // The warning goes out in the last minute; coming back to cash mode there arms it again.
-    clock.advance(kHour + 59 * kMinute + 20'000);
+    clock.advance(kControllerHour + 59 * kControllerMinute + 20'000);
     cash().step(clock.steadyMs());
     EXPECT_FALSE(cash().isWarningArmed());
     settings().setGameMode(GameMode::Tournament);

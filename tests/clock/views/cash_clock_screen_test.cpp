@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr qint64 kMinute = 60'000;
-constexpr qint64 kHour = 60 * kMinute;
+constexpr qint64 kScreenMinute = 60'000;
+constexpr qint64 kScreenHour = 60 * kScreenMinute;
 
 class CashScreenTest : public ::testing::Test {
 protected:
@@ -86,11 +86,11 @@ TEST_F(CashScreenTest, BreakBannerAndLinesFollowTheCycle) {
         const char* lineLabel;  // empty: no break line
         const char* lineValue;
     } cases[] = {
-        {"a minute before the break", 120, kHour + 59 * kMinute, "1:59:00", false, "До перерыва", "01:00"},
-        {"the break begins", 120, 2 * kHour, "2:00:00", true, "Перерыв", "15:00"},
-        {"within the break", 120, 2 * kHour + 5 * kMinute + 500, "2:05:00", true, "Перерыв", "10:00"},
-        {"the break is over", 120, 2 * kHour + 15 * kMinute, "2:15:00", false, "До перерыва", "2:00:00"},
-        {"interval 0 has no breaks", 0, 2 * kHour + 5 * kMinute, "2:05:00", false, "", ""},
+        {"a minute before the break", 120, kScreenHour + 59 * kScreenMinute, "1:59:00", false, "До перерыва", "01:00"},
+        {"the break begins", 120, 2 * kScreenHour, "2:00:00", true, "Перерыв", "15:00"},
+        {"within the break", 120, 2 * kScreenHour + 5 * kScreenMinute + 500, "2:05:00", true, "Перерыв", "10:00"},
+        {"the break is over", 120, 2 * kScreenHour + 15 * kScreenMinute, "2:15:00", false, "До перерыва", "2:00:00"},
+        {"interval 0 has no breaks", 0, 2 * kScreenHour + 5 * kScreenMinute, "2:05:00", false, "", ""},
     };
     for (const auto& c : cases) {
         setBreaks(c.intervalMin, 15);
@@ -103,7 +103,7 @@ TEST_F(CashScreenTest, BreakBannerAndLinesFollowTheCycle) {
 }
 
 TEST_F(CashScreenTest, SessionTimeFollowsTheClockWhileRunning) {
-    runAt(kHour + 23 * kMinute + 44'999);
+    runAt(kScreenHour + 23 * kScreenMinute + 44'999);
     EXPECT_EQ(screen->sessionTimeText(), QStringLiteral("1:23:44")) << "whole seconds, rounded down";
     clock.advance(1);
     screen->refresh();
@@ -134,7 +134,7 @@ TEST_F(CashScreenTest, SpaceStartsAndPausesArrowsDoNothing) {
 }
 
 TEST_F(CashScreenTest, ResetButtonReturnsToAFreshSession) {
-    runAt(2 * kHour + 5 * kMinute);
+    runAt(2 * kScreenHour + 5 * kScreenMinute);
     QTest::mouseClick(screen->resetButton(), Qt::LeftButton);
     EXPECT_EQ(timer().state(), TimerState{});
     EXPECT_EQ(screen->sessionTimeText(), QStringLiteral("00:00"));

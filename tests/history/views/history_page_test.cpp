@@ -37,8 +37,8 @@
 #include "ui/staff/views/SettlementPanel.h"
 
 namespace {
-using Files = FakeRecordFiles;
-constexpr RecordFile kFile = RecordFile::GameHistory;
+using PageFiles = FakeRecordFiles;
+constexpr RecordFile kPageFile = RecordFile::GameHistory;
 
 // The history page over a history store whose host the test drives; saves are answered at once (or failed)
 // and kept in files.calls().
@@ -49,12 +49,12 @@ protected:
         context = services->context();
         context.history = &history;
         context.notices = &notices;
-        files.replySave(kFile, Files::saved());
+        files.replySave(kPageFile, PageFiles::saved());
         window.resize(1280, 860);
     }
 
     void loadHistory(const std::string& fileText) {
-        files.replyLoad(kFile, Files::fileText(fileText));
+        files.replyLoad(kPageFile, PageFiles::fileText(fileText));
         history.loadFromDisk();
         FakeRecordFiles::settle();
     }
@@ -97,7 +97,7 @@ protected:
     }
 
     Json lastSavedFile() const {
-        const auto saves = files.callsOf(Files::Op::Save, kFile);
+        const auto saves = files.callsOf(PageFiles::Op::Save, kPageFile);
         if (saves.empty()) {
             ADD_FAILURE() << "nothing was saved";
             return Json();
@@ -210,7 +210,7 @@ TEST_F(HistoryPageTest, DeletingAsksFirstThenRemovesTheGameAndShowsTheList) {
     QTest::mouseClick(view()->deleteConfirm()->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(view()->deleteConfirm(), nullptr);
     EXPECT_EQ(history.state().sessions.size(), 2u);
-    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty()) << "cancel changes nothing";
+    EXPECT_TRUE(files.callsOf(PageFiles::Op::Save, kPageFile).empty()) << "cancel changes nothing";
 
     QTest::mouseClick(view()->deleteButton(), Qt::LeftButton);
     ASSERT_NE(view()->deleteConfirm(), nullptr);
@@ -236,7 +236,7 @@ TEST_F(HistoryPageTest, NotesAreStoredWhenTheFieldIsLeftAndOnlyWhenTheyChanged) 
     QTest::keyClicks(field, QStringLiteral("!"));
     QTest::keyClick(field, Qt::Key_Backspace);  // back to the stored text
     field->clearFocus();
-    EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty()) << "restored before leaving: nothing to store";
+    EXPECT_TRUE(files.callsOf(PageFiles::Op::Save, kPageFile).empty()) << "restored before leaving: nothing to store";
 
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral(", final"));
@@ -280,7 +280,7 @@ TEST_F(HistoryPageTest, TheStaffCardListsTheShiftsAndTheirTotalPay) {
 
 TEST_F(HistoryPageTest, AFailedSaveShowsInTheFrameAndKeepsTheChange) {
     loadSessions({threePlayerSession("s1")});
-    files.replySave(kFile, Files::saveFails(QStringLiteral("Нет места на диске")));
+    files.replySave(kPageFile, PageFiles::saveFails(QStringLiteral("Нет места на диске")));
     services->context().settings->setGameMode(GameMode::Tournament);
     AppFrame frame(context, &createScreen, Screen::History);
     frame.resize(1280, 860);

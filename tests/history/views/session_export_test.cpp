@@ -25,8 +25,8 @@
 #include "ui/history/views/SessionView.h"
 
 namespace {
-using Files = FakeRecordFiles;
-constexpr RecordFile kFile = RecordFile::GameHistory;
+using ExportFiles = FakeRecordFiles;
+constexpr RecordFile kExportFile = RecordFile::GameHistory;
 
 class SessionExportTest : public ::testing::Test {
 protected:
@@ -35,13 +35,13 @@ protected:
         context = services->context();
         context.history = &history;
         context.notices = &notices;
-        files.replySave(kFile, Files::saved());
+        files.replySave(kExportFile, ExportFiles::saved());
         HistoryState state;
         Session game = threePlayerSession("s1");
         game.config.name = QStringLiteral("Турнир #5 (пятница)");
         game.date = QStringLiteral("2025-03-07");
         state.sessions = {game};
-        files.replyLoad(kFile, Files::fileText(HistoryStore::stateToJson(state).dump()));
+        files.replyLoad(kExportFile, ExportFiles::fileText(HistoryStore::stateToJson(state).dump()));
         history.loadFromDisk();
         FakeRecordFiles::settle();
 

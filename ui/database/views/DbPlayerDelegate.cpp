@@ -10,14 +10,14 @@
 #include "ui/database/DbPlayerListModel.h"
 
 namespace {
-constexpr qreal kGap = 4;  // between two row cards
-constexpr qreal kPadding = 14;
-constexpr qreal kAvatar = 40;
+constexpr qreal kPlayerRowGap = 4;  // between two row cards
+constexpr qreal kPlayerRowPadding = 14;
+constexpr qreal kPlayerRowAvatar = 40;
 constexpr qreal kCross = 26;
 constexpr qreal kSpacing = 14;
 
 QRectF cardRect(const QRectF& rowRect) {
-    return rowRect.adjusted(0, kGap, 0, -kGap);
+    return rowRect.adjusted(0, kPlayerRowGap, 0, -kPlayerRowGap);
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ QSize DbPlayerDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 
 QRectF DbPlayerDelegate::deleteButtonRect(const QRectF& rowRect) {
     const QRectF card = cardRect(rowRect);
-    return QRectF(card.right() - kPadding - kCross, card.center().y() - kCross / 2, kCross, kCross);
+    return QRectF(card.right() - kPlayerRowPadding - kCross, card.center().y() - kCross / 2, kCross, kCross);
 }
 
 void DbPlayerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -40,7 +40,7 @@ void DbPlayerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     paintRowCard(*painter, option, card, accent);
 
     const qreal centreY = card.center().y();
-    paintAvatar(*painter, QRectF(card.left() + kPadding, centreY - kAvatar / 2, kAvatar, kAvatar),
+    paintAvatar(*painter, QRectF(card.left() + kPlayerRowPadding, centreY - kPlayerRowAvatar / 2, kPlayerRowAvatar, kPlayerRowAvatar),
                 index.data(DbPlayerListModel::InitialRole).toString(), accent);
 
     // The right-hand figures are laid out from the right edge; the cross keeps its place even when hidden,
@@ -75,7 +75,7 @@ void DbPlayerDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         right = pill.left() - kSpacing;
     }
 
-    const qreal left = card.left() + kPadding + kAvatar + 12;
+    const qreal left = card.left() + kPlayerRowPadding + kPlayerRowAvatar + 12;
     const QString phone = index.data(DbPlayerListModel::PhoneRole).toString();
     const qreal nameCentre = phone.isEmpty() ? centreY : centreY - 9;
     QFont nameFont = Theme::uiFont(14);

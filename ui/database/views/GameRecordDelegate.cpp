@@ -9,8 +9,8 @@
 #include "ui/database/GameRecordListModel.h"
 
 namespace {
-constexpr qreal kGap = 3;
-constexpr qreal kPadding = 14;
+constexpr qreal kGameRowGap = 3;
+constexpr qreal kGameRowPadding = 14;
 constexpr qreal kBadge = 40;
 constexpr qreal kPieceGap = 8;
 }  // namespace
@@ -26,14 +26,14 @@ void GameRecordDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const {
     QStyleOptionViewItem plain = option;
     plain.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);  // records are read, not picked
-    const QRectF card = QRectF(option.rect).adjusted(0, kGap, 0, -kGap);
+    const QRectF card = QRectF(option.rect).adjusted(0, kGameRowGap, 0, -kGameRowGap);
     paintRowCard(*painter, plain, card, paintAccent(m_theme), true);
     const qreal centreY = card.center().y();
 
     // The placement badge: a rounded square tinted in the medal's colour, grey below the podium.
     const auto medal = static_cast<Medal>(index.data(GameRecordListModel::MedalRole).toInt());
     const QColor badgeColor = medal == Medal::None ? Palette::textSecondary : medalColor(medal);
-    const QRectF badge(card.left() + kPadding, centreY - kBadge / 2, kBadge, kBadge);
+    const QRectF badge(card.left() + kGameRowPadding, centreY - kBadge / 2, kBadge, kBadge);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(Palette::withAlpha(badgeColor, 35), 1));
@@ -46,7 +46,7 @@ void GameRecordDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                     badgeFont, badgeColor, Qt::AlignCenter);
 
     // Right column: the net result, and the prize under it when there is one.
-    const qreal right = card.right() - kPadding;
+    const qreal right = card.right() - kGameRowPadding;
     QFont netFont = Theme::monoFont(14);
     netFont.setWeight(QFont::Bold);
     const QString net = index.data(GameRecordListModel::NetResultTextRole).toString();

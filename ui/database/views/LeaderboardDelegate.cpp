@@ -12,10 +12,10 @@
 #include "ui/database/LeaderboardModel.h"
 
 namespace {
-constexpr qreal kGap = 4;
-constexpr qreal kPadding = 16;
+constexpr qreal kLeaderRowGap = 4;
+constexpr qreal kLeaderRowPadding = 16;
 constexpr qreal kRankWidth = 44;
-constexpr qreal kAvatar = 40;
+constexpr qreal kLeaderRowAvatar = 40;
 }  // namespace
 
 LeaderboardDelegate::LeaderboardDelegate(const Theme* theme, QString pointsLabel, QObject* parent)
@@ -28,14 +28,14 @@ QSize LeaderboardDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 void LeaderboardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const AccentColors& accent = paintAccent(m_theme);
-    const QRectF card = QRectF(option.rect).adjusted(0, kGap, 0, -kGap);
+    const QRectF card = QRectF(option.rect).adjusted(0, kLeaderRowGap, 0, -kLeaderRowGap);
     paintRowCard(*painter, option, card, accent);
     const qreal centreY = card.center().y();
 
-    paintRatingRank(*painter, QRectF(card.left() + kPadding - 4, card.top(), kRankWidth, card.height()),
+    paintRatingRank(*painter, QRectF(card.left() + kLeaderRowPadding - 4, card.top(), kRankWidth, card.height()),
                     index.data(LeaderboardModel::RankRole).toInt());
-    const qreal avatarLeft = card.left() + kPadding + kRankWidth + 4;
-    paintAvatar(*painter, QRectF(avatarLeft, centreY - kAvatar / 2, kAvatar, kAvatar),
+    const qreal avatarLeft = card.left() + kLeaderRowPadding + kRankWidth + 4;
+    paintAvatar(*painter, QRectF(avatarLeft, centreY - kLeaderRowAvatar / 2, kLeaderRowAvatar, kLeaderRowAvatar),
                 index.data(LeaderboardModel::InitialRole).toString(), accent);
 
     QFont ratingFont = Theme::monoFont(22);
@@ -43,13 +43,13 @@ void LeaderboardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QString rating = QString::number(index.data(LeaderboardModel::RatingRole).toLongLong());
     const QFont labelFont = Theme::uiFont(11);
     const qreal figureWidth = std::max(textWidth(ratingFont, rating), textWidth(labelFont, m_pointsLabel));
-    const qreal figureRight = card.right() - kPadding - 4;
+    const qreal figureRight = card.right() - kLeaderRowPadding - 4;
     paintElidedText(*painter, QRectF(figureRight - figureWidth, centreY - 20, figureWidth + 1, 26), rating,
                     ratingFont, Palette::yellow, Qt::AlignRight | Qt::AlignVCenter);
     paintElidedText(*painter, QRectF(figureRight - figureWidth, centreY + 6, figureWidth + 1, 16),
                     m_pointsLabel, labelFont, Palette::textMuted, Qt::AlignRight | Qt::AlignVCenter);
 
-    const qreal left = avatarLeft + kAvatar + 12;
+    const qreal left = avatarLeft + kLeaderRowAvatar + 12;
     const qreal width = std::max<qreal>(0, figureRight - figureWidth - 16 - left);
     QFont nameFont = Theme::uiFont(15);
     nameFont.setWeight(QFont::DemiBold);

@@ -24,7 +24,7 @@
 #include "ui/i18n/TextLookup.h"
 
 namespace {
-constexpr int kMaxColumnWidth = 1100;
+constexpr int kCardMaxWidth = 1100;
 
 // A card of the page (header, history) with its layout.
 template <typename Layout>
@@ -64,7 +64,7 @@ PlayerCard::PlayerCard(const AppContext& context, QWidget* parent) : QFrame(pare
 
     auto* page = new QWidget(m_scroll);
     page->setObjectName(QStringLiteral("playerCardContent"));
-    QVBoxLayout* column = addCentredColumn(page, kMaxColumnWidth, QMargins(28, 20, 28, 32));
+    QVBoxLayout* column = addCentredColumn(page, kCardMaxWidth, QMargins(28, 20, 28, 32));
     column->setSpacing(16);
     QWidget* columnBox = column->parentWidget();
 

@@ -27,14 +27,14 @@
 
 namespace {
 // The rows stay readable on wide screens: the name and the figures are not pulled apart.
-constexpr int kMaxColumnWidth = 1100;
+constexpr int kDirectoryMaxWidth = 1100;
 constexpr int kEmptyIconSize = 44;
 }  // namespace
 
 PlayerDirectory::PlayerDirectory(const AppContext& context, QWidget* parent)
     : QFrame(parent), m_context(context) {
     setObjectName(QStringLiteral("playerDirectory"));
-    QVBoxLayout* column = addCentredColumn(this, kMaxColumnWidth, QMargins(28, 24, 28, 20));
+    QVBoxLayout* column = addCentredColumn(this, kDirectoryMaxWidth, QMargins(28, 24, 28, 20));
     column->setSpacing(16);
     QWidget* columnBox = column->parentWidget();
 

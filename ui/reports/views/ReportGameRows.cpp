@@ -10,11 +10,11 @@
 #include "ui/core/views/Theme.h"
 
 namespace {
-constexpr qreal kGap = 3;
-constexpr qreal kPadding = 14;
+constexpr qreal kGameRowGap = 3;
+constexpr qreal kGameRowPadding = 14;
 constexpr qreal kColumnGap = 18;
 constexpr qreal kMinColumnWidth = 64;
-constexpr qreal kRadius = 8;
+constexpr qreal kGameRowRadius = 8;
 enum ColumnIndex { Pool, Fee, Staff, Extras, ColumnCount };
 
 QFont captionFont() {
@@ -126,16 +126,16 @@ void ReportGameRows::paintEvent(QPaintEvent* event) {
     const QFont value = valueFont();
     for (int index = first; index <= last; ++index) {
         const ReportGameLine& game = m_games[index];
-        const QRectF line(0, index * kRowHeight + kGap / 2, width(), kRowHeight - kGap);
+        const QRectF line(0, index * kRowHeight + kGameRowGap / 2, width(), kRowHeight - kGameRowGap);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Palette::border, 1));
         painter.setBrush(Palette::surfaceRaised);
-        painter.drawRoundedRect(line.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        painter.drawRoundedRect(line.adjusted(0.5, 0.5, -0.5, -0.5), kGameRowRadius, kGameRowRadius);
         painter.restore();
 
         // Columns from the right edge leftwards, in reverse so "Фонд" ends up first.
-        qreal right = line.right() - kPadding;
+        qreal right = line.right() - kGameRowPadding;
         for (int column = ColumnCount - 1; column >= 0; --column) {
             const Column& measured = m_columns[column];
             if (measured.width <= 0) {
@@ -153,7 +153,7 @@ void ReportGameRows::paintEvent(QPaintEvent* event) {
             right = cell.left() - kColumnGap;
         }
 
-        const qreal left = line.left() + kPadding;
+        const qreal left = line.left() + kGameRowPadding;
         const qreal textWidthLeft = std::max<qreal>(0, right - left);
         paintElidedText(painter, QRectF(left, line.top() + 9, textWidthLeft, 22), game.name, nameFont,
                         Palette::textPrimary);

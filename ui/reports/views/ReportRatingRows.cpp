@@ -10,11 +10,11 @@
 #include "ui/core/views/Theme.h"
 
 namespace {
-constexpr qreal kGap = 3;
-constexpr qreal kPadding = 12;
+constexpr qreal kRatingRowGap = 3;
+constexpr qreal kRatingRowPadding = 12;
 constexpr qreal kRankWidth = 40;
 constexpr qreal kGamesWidth = 96;
-constexpr qreal kRadius = 8;
+constexpr qreal kRatingRowRadius = 8;
 }  // namespace
 
 ReportRatingRows::ReportRatingRows(QWidget* parent) : QWidget(parent) {
@@ -47,18 +47,18 @@ void ReportRatingRows::paintEvent(QPaintEvent* event) {
     }
     for (int index = first; index <= last; ++index) {
         const ReportRatingRow& row = m_rows[index];
-        const QRectF line(0, index * kRowHeight + kGap / 2, width(), kRowHeight - kGap);
+        const QRectF line(0, index * kRowHeight + kRatingRowGap / 2, width(), kRowHeight - kRatingRowGap);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Palette::border, 1));
         painter.setBrush(index < 3 ? Palette::withAlpha(medalColor(medalForPlace(index + 1)), 6)
                                    : QColor(Palette::surfaceRaised));
-        painter.drawRoundedRect(line.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        painter.drawRoundedRect(line.adjusted(0.5, 0.5, -0.5, -0.5), kRatingRowRadius, kRatingRowRadius);
         painter.restore();
 
         paintRatingRank(painter, QRectF(line.left() + 6, line.top(), kRankWidth, line.height()), index + 1,
                         19);
-        const qreal pointsLeft = line.right() - kPadding - pointsWidth;
+        const qreal pointsLeft = line.right() - kRatingRowPadding - pointsWidth;
         paintElidedText(painter, QRectF(pointsLeft, line.top(), pointsWidth + 1, line.height()),
                         QString::number(row.points), pointsFont, Palette::yellow,
                         Qt::AlignRight | Qt::AlignVCenter);

@@ -26,7 +26,7 @@
 #include "ui/staff/views/StaffMarks.h"
 
 namespace {
-constexpr int kMaxColumnWidth = 1000;
+constexpr int kCardMaxWidth = 1000;
 constexpr int kAvatarSide = 68;
 const QString kDash = QStringLiteral("—");
 
@@ -51,7 +51,7 @@ StaffCard::StaffCard(const AppContext& context, QWidget* parent) : QFrame(parent
 
     auto* page = new QWidget(m_scroll);
     page->setObjectName(QStringLiteral("staffCardContent"));
-    QVBoxLayout* column = addCentredColumn(page, kMaxColumnWidth, QMargins(28, 20, 28, 32));
+    QVBoxLayout* column = addCentredColumn(page, kCardMaxWidth, QMargins(28, 20, 28, 32));
     column->setSpacing(16);
     QWidget* columnBox = column->parentWidget();
 

@@ -24,7 +24,7 @@
 
 namespace {
 // The rows stay readable on wide screens: the name and the figures are not pulled apart.
-constexpr int kMaxColumnWidth = 1000;
+constexpr int kDirectoryMaxWidth = 1000;
 constexpr int kEmptyIconSize = 44;
 
 // Rows go later, not at once: the click that changed the store may still be running in one of them.
@@ -42,7 +42,7 @@ void clearLayout(QVBoxLayout* layout) {
 StaffDirectory::StaffDirectory(const AppContext& context, QWidget* parent)
     : QFrame(parent), m_context(context) {
     setObjectName(QStringLiteral("staffDirectory"));
-    QVBoxLayout* column = addCentredColumn(this, kMaxColumnWidth, QMargins(28, 24, 28, 20));
+    QVBoxLayout* column = addCentredColumn(this, kDirectoryMaxWidth, QMargins(28, 24, 28, 20));
     column->setSpacing(16);
     QWidget* columnBox = column->parentWidget();
 
