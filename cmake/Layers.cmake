@@ -69,3 +69,11 @@ function(blindclock_add_layer_check)
         VERBATIM)
     add_custom_target(blindclock_layer_check DEPENDS ${stamp})
 endfunction()
+
+# A run-time module's files also sit in their layer's library (for the tests and tools). They stay out of
+# that library's unity batches: linking a neighbour file must never pull a module's code, and the libraries
+# behind it, into the executable. Call it in the folder that defines the module.
+function(blindclock_keep_module_out_of_batches module)
+    get_target_property(sources ${module} SOURCES)
+    set_source_files_properties(${sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
