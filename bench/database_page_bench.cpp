@@ -117,7 +117,8 @@ void AdjustOneRatingWhileTheListShows(benchmark::State& state) {
     QListView* list = fixture.page->directory()->listView();
     qint64 adjustment = 0;
     for (auto _ : state) {
-        fixture.database().adjustRating(QStringLiteral("player-3"), ++adjustment);
+        // The fixture's store is read; a refusal would only show as a timing too good to be true.
+        (void)fixture.database().adjustRating(QStringLiteral("player-3"), ++adjustment);
         list->viewport()->repaint();
     }
 }
@@ -128,7 +129,8 @@ void AdjustOneRatingWithoutThePage(benchmark::State& state) {
     ShownDatabase fixture(static_cast<int>(state.range(0)));
     qint64 adjustment = 0;
     for (auto _ : state) {
-        fixture.database().adjustRating(QStringLiteral("player-3"), ++adjustment);
+        // The fixture's store is read; a refusal would only show as a timing too good to be true.
+        (void)fixture.database().adjustRating(QStringLiteral("player-3"), ++adjustment);
     }
 }
 BENCHMARK(AdjustOneRatingWithoutThePage)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

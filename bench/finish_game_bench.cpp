@@ -104,9 +104,12 @@ struct Evening {
         list = std::make_unique<SessionListModel>(history, TextLookup(&language));
 
         for (int i = 0; i < 2; ++i) {
-            const StaffMember member = staff.addStaff(QStringLiteral("Дилер %1").arg(i), StaffRole::Dealer, {},
-                                                      PaymentType::Hourly, 150);
-            staff.startShift(member.id, QStringLiteral("Пятница"));
+            const Result<StaffMember, RecordChangeError> member = staff.addStaff(
+                QStringLiteral("Дилер %1").arg(i), StaffRole::Dealer, {}, PaymentType::Hourly, 150);
+            // The files are read by now; a refusal would only leave the finish fewer shifts to close.
+            if (member) {
+                (void)staff.startShift(member.value().id, QStringLiteral("Пятница"));
+            }
         }
         PlayersState roster;
         for (int i = 0; i < kPlayers; ++i) {

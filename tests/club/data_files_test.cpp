@@ -908,7 +908,7 @@ TEST_F(DataFilesTest, AStoreWhoseFileWeMayNotReadNeverReplacesIt) {
         DatabaseStore store(recordFiles, &notices);
         store.loadFromDisk();
         ASSERT_TRUE(QTest::qWaitFor([&] { return store.canChange(); }, 10'000));
-        store.addDbPlayer(QStringLiteral("Bob"));
+        ASSERT_TRUE(store.addDbPlayer(QStringLiteral("Bob"))) << "the change is made; it is only not saved";
         ASSERT_TRUE(QTest::qWaitFor([&] { return store.savesBlocked(); }, 10'000));
         EXPECT_EQ(store.state().dbPlayers.size(), 1u) << "work goes on in memory";
     }

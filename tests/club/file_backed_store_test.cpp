@@ -44,7 +44,7 @@ public:
 
     // Saves the content as it stands, awaited; its text is made only once `release` is ready, so that a test
     // can change the store meanwhile.
-    bool saveAwaitedAfter(std::shared_future<void> release, SaveDone done) {
+    RecordChange saveAwaitedAfter(std::shared_future<void> release, SaveDone done) {
         Json content = contentJson();
         return saveAwaited(
             [content, release] {
@@ -53,7 +53,7 @@ public:
             },
             std::move(done));
     }
-    bool saveAwaitedWith(std::function<std::string()> produceText, SaveDone done) {
+    RecordChange saveAwaitedWith(std::function<std::string()> produceText, SaveDone done) {
         return saveAwaited(std::move(produceText), std::move(done));
     }
 
@@ -329,8 +329,10 @@ TEST_F(FileBackedStoreTest, AChangeMadeWhileAnAwaitedSaveIsWrittenOutReachesTheH
     ASSERT_TRUE(store.saveAwaitedAfter(release.get_future().share(),
                                        [&](const RecordFiles::SaveResult& a) { answer = a; }));
     EXPECT_TRUE(store.isAwaitingSave());
-    EXPECT_FALSE(store.saveAwaitedAfter({}, [](const RecordFiles::SaveResult&) {}))
-        << "one awaited save at a time";
+    const RecordChange second = store.saveAwaitedAfter({}, [](const RecordFiles::SaveResult&) {});
+    ASSERT_FALSE(second) << "one awaited save at a time";
+    EXPECT_EQ(second.error().kind, RecordChangeError::Kind::AwaitingSave);
+    EXPECT_EQ(second.error().text, QStringLiteral("an awaited save of notes.json is under way"));
 
     store.addNote("b");
     EXPECT_EQ(saves().size(), 1u) << "sent now, it would be overwritten by the older content";

@@ -58,7 +58,7 @@ struct LoadedHistory {
 TEST(HistoryStore, EachOperationChangesOnlyWhatItNamesAndSavesTheWholeList) {
     struct Case {
         const char* what;
-        std::function<bool(HistoryStore&)> operation;
+        std::function<RecordChange(HistoryStore&)> operation;
         std::vector<QString> ids;
         std::function<void(const HistoryState&)> check;
     };
@@ -123,7 +123,7 @@ TEST(HistoryStore, EachOperationChangesOnlyWhatItNamesAndSavesTheWholeList) {
 
 TEST(HistoryStore, TheSavedFileHoldsOnlyTheSessionsKeyWrittenCompactly) {
     LoadedHistory history;
-    history.store.updateNotes(QStringLiteral("s1"), QStringLiteral("x"));
+    ASSERT_TRUE(history.store.updateNotes(QStringLiteral("s1"), QStringLiteral("x")));
     const std::string text = history.saves().back().text;
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.rfind(R"({"sessions":[{"id":"s1")", 0), 0u) << text.substr(0, 40);
@@ -143,7 +143,9 @@ TEST(HistoryStore, NothingChangesBeforeTheLoadHasEnded) {
 TEST(HistoryStore, AFailedSaveIsNoticedKeepsTheChangeAndTheNextChangeSavesEverything) {
     LoadedHistory history(HistoryFiles::saveFails(QStringLiteral("Disk full")));
     LogCapture log;
-    history.store.setPlayerPayment(QStringLiteral("s1"), QStringLiteral("a"), PaymentMethod::Cash);
+    ASSERT_TRUE(
+        history.store.setPlayerPayment(QStringLiteral("s1"), QStringLiteral("a"), PaymentMethod::Cash))
+        << "the change is made; only its save fails";
     FakeRecordFiles::settle();
 
     ASSERT_EQ(history.notices.notices().size(), 1u);
@@ -154,7 +156,7 @@ TEST(HistoryStore, AFailedSaveIsNoticedKeepsTheChangeAndTheNextChangeSavesEveryt
     EXPECT_TRUE(history.store.state().sessions[0].players[1].isPaid) << "the change stays in memory";
 
     history.files.replySave(kHistoryFile, HistoryFiles::saved());
-    history.store.updateNotes(QStringLiteral("s2"), QStringLiteral("n"));
+    ASSERT_TRUE(history.store.updateNotes(QStringLiteral("s2"), QStringLiteral("n")));
     FakeRecordFiles::settle();
     const Json saved = history.savedFile();
     EXPECT_TRUE(saved["sessions"][0]["players"][1]["isPaid"].get<bool>())

@@ -11,6 +11,7 @@
 
 namespace {
 using Files = FakeRecordFiles;
+using ChangeKind = RecordChangeError::Kind;
 constexpr RecordFile kFile = RecordFile::StaffDatabase;
 constexpr qint64 kStart = 1'765'000'000'000;
 constexpr qint64 kMinute = 60'000;
@@ -34,11 +35,13 @@ protected:
     Json saved() const { return Json::parse(files.callsOf(Files::Op::Save, kFile).back().text); }
 
     QString addHourly(const char* name, double rate) {
-        return store.addStaff(QString::fromUtf8(name), StaffRole::Dealer, {}, PaymentType::Hourly, rate).id;
+        return store.addStaff(QString::fromUtf8(name), StaffRole::Dealer, {}, PaymentType::Hourly, rate)
+            .value()
+            .id;
     }
     // Opens a shift for the member and lets `lengthMs` pass.
     QString workFor(const QString& staffId, qint64 lengthMs) {
-        const QString id = store.startShift(staffId, QStringLiteral("Пятница"))->id;
+        const QString id = store.startShift(staffId, QStringLiteral("Пятница")).value().id;
         clock.advance(lengthMs);
         return id;
     }
@@ -47,11 +50,13 @@ protected:
 
 TEST_F(StaffStoreTest, MembersAreAddedEditedAndSavedWholeInTheFileFormat) {
     QSignalSpy changed(&store, &FileBackedStore::changed);
-    const StaffMember anna = store.addStaff(QStringLiteral("Анна"), StaffRole::Admin, QStringLiteral("067"),
-                                            PaymentType::Daily, 1000, QStringLiteral("ночь"));
+    const StaffMember anna = store
+                                 .addStaff(QStringLiteral("Анна"), StaffRole::Admin, QStringLiteral("067"),
+                                           PaymentType::Daily, 1000, QStringLiteral("ночь"))
+                                 .value();
     EXPECT_FALSE(anna.id.isEmpty());
     EXPECT_EQ(anna.createdAt, kStart);
-    const StaffMember bohdan = store.addStaff(QStringLiteral("Богдан"), StaffRole::Dealer);
+    const StaffMember bohdan = store.addStaff(QStringLiteral("Богдан"), StaffRole::Dealer).value();
     EXPECT_EQ(bohdan.rate, 0);
     EXPECT_EQ(bohdan.paymentType, PaymentType::Hourly);
     EXPECT_EQ(changed.count(), 2);
@@ -70,7 +75,7 @@ TEST_F(StaffStoreTest, MembersAreAddedEditedAndSavedWholeInTheFileFormat) {
     StaffMemberPatch patch;
     patch.rate = 1200;
     patch.role = StaffRole::Manager;
-    store.updateStaff(anna.id, patch);
+    ASSERT_TRUE(store.updateStaff(anna.id, patch));
     const StaffMember* updated = store.findStaff(anna.id);
     EXPECT_EQ(updated->rate, 1200);
     EXPECT_EQ(updated->role, StaffRole::Manager);
@@ -81,21 +86,25 @@ TEST_F(StaffStoreTest, MembersAreAddedEditedAndSavedWholeInTheFileFormat) {
 
 TEST_F(StaffStoreTest, AShiftTakesTheMembersTermsAtOpeningAndAnUnknownMemberChangesNothing) {
     const QString id =
-        store.addStaff(QStringLiteral("Анна"), StaffRole::Manager, {}, PaymentType::Daily, 900).id;
-    const std::optional<Shift> shift = store.startShift(id, QStringLiteral("Пятница"));
-    ASSERT_TRUE(shift.has_value());
-    EXPECT_EQ(shift->staffId, id);
-    EXPECT_EQ(shift->role, StaffRole::Manager);
-    EXPECT_EQ(shift->paymentType, PaymentType::Daily);
-    EXPECT_EQ(shift->startedAt, kStart);
-    EXPECT_TRUE(shift->isOpen());
-    EXPECT_EQ(shift->tournamentName, QStringLiteral("Пятница"));
-    EXPECT_EQ(shift->earnings, 0);
+        store.addStaff(QStringLiteral("Анна"), StaffRole::Manager, {}, PaymentType::Daily, 900).value().id;
+    const Result<Shift, RecordChangeError> started = store.startShift(id, QStringLiteral("Пятница"));
+    ASSERT_TRUE(started);
+    const Shift& shift = started.value();
+    EXPECT_EQ(shift.staffId, id);
+    EXPECT_EQ(shift.role, StaffRole::Manager);
+    EXPECT_EQ(shift.paymentType, PaymentType::Daily);
+    EXPECT_EQ(shift.startedAt, kStart);
+    EXPECT_TRUE(shift.isOpen());
+    EXPECT_EQ(shift.tournamentName, QStringLiteral("Пятница"));
+    EXPECT_EQ(shift.earnings, 0);
     EXPECT_TRUE(saved().at("shifts")[0].at("endedAt").is_null());
     EXPECT_TRUE(saved().at("shifts")[0].at("manualHours").is_null());
 
     const std::size_t saves = saveCount();
-    EXPECT_FALSE(store.startShift(QStringLiteral("nobody"), QStringLiteral("Пятница")).has_value());
+    const Result<Shift, RecordChangeError> unknown =
+        store.startShift(QStringLiteral("nobody"), QStringLiteral("Пятница"));
+    ASSERT_FALSE(unknown);
+    EXPECT_EQ(unknown.error().kind, ChangeKind::NoSuchRecord);
     EXPECT_EQ(saveCount(), saves) << "nothing saved";
     EXPECT_EQ(store.state().shifts.size(), 1u);
 }
@@ -120,7 +129,7 @@ TEST_F(StaffStoreTest, EndingAShiftUsesItsOwnTypeAndTheMembersCurrentRate) {
     StaffMemberPatch toDaily;
     toDaily.paymentType = PaymentType::Daily;
     toDaily.rate = 1000;
-    store.updateStaff(id, toDaily);
+    ASSERT_TRUE(store.updateStaff(id, toDaily));
     EXPECT_TRUE(store.endShift(switched));
     EXPECT_EQ(store.findShift(switched)->earnings, 3000);
     EXPECT_EQ(saved().at("shifts")[2].at("earnings"), 3000);
@@ -139,7 +148,9 @@ TEST_F(StaffStoreTest, EndingRefusesWhatWouldRewriteOrInventPay) {
         SCOPED_TRACE(c.what);
         LogCapture log;
         const std::size_t saves = saveCount();
-        EXPECT_FALSE(store.endShift(shiftId, c.hours));
+        const RecordChange ended = store.endShift(shiftId, c.hours);
+        ASSERT_FALSE(ended);
+        EXPECT_EQ(ended.error().kind, ChangeKind::InvalidHours);
         EXPECT_TRUE(store.findShift(shiftId)->isOpen());
         EXPECT_EQ(saveCount(), saves);
     }
@@ -149,9 +160,11 @@ TEST_F(StaffStoreTest, EndingRefusesWhatWouldRewriteOrInventPay) {
     clock.advance(5 * kHour);
     StaffMemberPatch raise;
     raise.rate = 500;
-    store.updateStaff(id, raise);
+    ASSERT_TRUE(store.updateStaff(id, raise));
     LogCapture log;
-    EXPECT_FALSE(store.endShift(shiftId, 8.0)) << "a closed shift keeps the pay it was closed with";
+    const RecordChange again = store.endShift(shiftId, 8.0);
+    ASSERT_FALSE(again) << "a closed shift keeps the pay it was closed with";
+    EXPECT_EQ(again.error().kind, ChangeKind::ShiftClosed);
     EXPECT_EQ(*store.findShift(shiftId), closed);
 }
 
@@ -159,7 +172,9 @@ TEST_F(StaffStoreTest, AnUnknownShiftChangesNothingButTheStoreIsStillSaved) {
     addHourly("Дмитро", 150);
     const StaffState before = store.state();
     const std::size_t saves = saveCount();
-    EXPECT_FALSE(store.endShift(QStringLiteral("nothing")));
+    const RecordChange ended = store.endShift(QStringLiteral("nothing"));
+    ASSERT_FALSE(ended);
+    EXPECT_EQ(ended.error().kind, ChangeKind::NoSuchRecord);
     EXPECT_EQ(store.state(), before);
     EXPECT_EQ(saveCount(), saves + 1);
 }
@@ -167,11 +182,11 @@ TEST_F(StaffStoreTest, AnUnknownShiftChangesNothingButTheStoreIsStillSaved) {
 TEST_F(StaffStoreTest, ShiftsClosedByAFinishedGameArePreviewedThenClosedAsRecordedOnce) {
     const QString dealer = addHourly("Дмитро", 150);
     const QString admin =
-        store.addStaff(QStringLiteral("Анна"), StaffRole::Admin, {}, PaymentType::Daily, 800).id;
+        store.addStaff(QStringLiteral("Анна"), StaffRole::Admin, {}, PaymentType::Daily, 800).value().id;
     const QString early = workFor(dealer, kHour);
-    store.endShift(early);
-    store.startShift(dealer, QStringLiteral("Пятница"));
-    store.startShift(admin, QStringLiteral("Пятница"));
+    ASSERT_TRUE(store.endShift(early));
+    ASSERT_TRUE(store.startShift(dealer, QStringLiteral("Пятница")));
+    ASSERT_TRUE(store.startShift(admin, QStringLiteral("Пятница")));
     clock.advance(2 * kHour);
     const std::size_t saves = saveCount();
     QSignalSpy changed(&store, &FileBackedStore::changed);
@@ -198,17 +213,19 @@ TEST_F(StaffStoreTest, ShiftsClosedByAFinishedGameArePreviewedThenClosedAsRecord
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(saveCount(), saves + 1);
 
-    EXPECT_FALSE(store.closeRecordedShifts(records)) << "a recovery that runs again closes nothing";
+    const RecordChange again = store.closeRecordedShifts(records);
+    ASSERT_FALSE(again) << "a recovery that runs again closes nothing";
+    EXPECT_EQ(again.error().kind, ChangeKind::NothingToChange);
     EXPECT_EQ(saveCount(), saves + 1);
 }
 
 TEST_F(StaffStoreTest, RemovingAMemberTakesAllTheirShiftsEvenAnOpenOne) {
     const QString gone = addHourly("Дмитро", 150);
     const QString stays = addHourly("Анна", 100);
-    store.endShift(workFor(gone, kHour));
+    ASSERT_TRUE(store.endShift(workFor(gone, kHour)));
     workFor(gone, kHour);
     const QString kept = workFor(stays, kHour);
-    store.removeStaff(gone);
+    ASSERT_TRUE(store.removeStaff(gone));
     EXPECT_EQ(store.findStaff(gone), nullptr);
     ASSERT_EQ(store.state().shifts.size(), 1u);
     EXPECT_EQ(store.state().shifts[0].id, kept);
@@ -217,8 +234,8 @@ TEST_F(StaffStoreTest, RemovingAMemberTakesAllTheirShiftsEvenAnOpenOne) {
 
 TEST_F(StaffStoreTest, StatisticsAndShiftListsFollowTheStore) {
     const QString id = addHourly("Дмитро", 150);
-    store.endShift(workFor(id, 2 * kHour));
-    store.endShift(workFor(id, kHour), 4.0);
+    ASSERT_TRUE(store.endShift(workFor(id, 2 * kHour)));
+    ASSERT_TRUE(store.endShift(workFor(id, kHour), 4.0));
     const QString open = workFor(id, 30 * kMinute);
     const StaffStats stats = store.getStaffStats(id);
     EXPECT_EQ(stats.totalShifts, 2);
@@ -236,7 +253,7 @@ TEST(StaffStoreLoading, ChangesBeforeTheLoadHasEndedAreRefused) {
     StaffStore store{files, clock};
     store.loadFromDisk();  // not answered yet
     LogCapture log;
-    EXPECT_TRUE(store.addStaff(QStringLiteral("Анна"), StaffRole::Admin).id.isEmpty());
+    EXPECT_FALSE(store.addStaff(QStringLiteral("Анна"), StaffRole::Admin));
     EXPECT_TRUE(store.state().staff.empty());
     EXPECT_TRUE(files.callsOf(Files::Op::Save, kFile).empty());
 }
@@ -252,7 +269,7 @@ TEST(StaffStoreSaving, AFailedSaveIsNoticedKeepsTheDataAndTheNextChangeSavesEver
 
     files.replySave(kFile, Files::saveFails(QStringLiteral("Staff data too large"), Files::Kind::TooLarge));
     LogCapture log;
-    const QString id = store.addStaff(QStringLiteral("Анна"), StaffRole::Admin).id;
+    const QString id = store.addStaff(QStringLiteral("Анна"), StaffRole::Admin).value().id;
     FakeRecordFiles::settle();
     ASSERT_EQ(notices.notices().size(), 1u);
     EXPECT_EQ(notices.notices()[0].kind, StoreNotice::Kind::SaveFailed);
@@ -261,7 +278,7 @@ TEST(StaffStoreSaving, AFailedSaveIsNoticedKeepsTheDataAndTheNextChangeSavesEver
     EXPECT_NE(store.findStaff(id), nullptr) << "the data stays in memory";
 
     files.replySave(kFile, Files::saved());
-    store.startShift(id, QStringLiteral("Пятница"));
+    ASSERT_TRUE(store.startShift(id, QStringLiteral("Пятница")));
     FakeRecordFiles::settle();
     const auto saves = files.callsOf(Files::Op::Save, kFile);
     const Json last = Json::parse(saves.back().text);

@@ -36,6 +36,7 @@ protected:
     QString add(const char* name, const char* nickname = "", const char* phone = "") {
         return store
             .addDbPlayer(QString::fromUtf8(name), QString::fromUtf8(nickname), QString::fromUtf8(phone))
+            .value()
             .id;
     }
 
@@ -59,9 +60,9 @@ TEST_F(DatabaseModels, TheListFiltersByNameNicknameAndPhoneAndCarriesTheRowFigur
     add("Пётр", "ивушка");
     add("Anna", "", "050 067 12");
     add("Олег");
-    store.addGameRecord(ivan, game(1, 500, 1200, 25));
-    store.addGameRecord(ivan, game(std::nullopt, 300, 0, 0));
-    store.adjustRating(ivan, -5);
+    ASSERT_TRUE(store.addGameRecord(ivan, game(1, 500, 1200, 25)));
+    ASSERT_TRUE(store.addGameRecord(ivan, game(std::nullopt, 300, 0, 0)));
+    ASSERT_TRUE(store.adjustRating(ivan, -5));
 
     const struct {
         const char* query;
@@ -104,7 +105,7 @@ TEST_F(DatabaseModels, StoreChangesMoveOnlyTheRowsConcernedSoTheCurrentRowStays)
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     const QPersistentModelIndex current = model.index(2);
 
-    store.removeDbPlayer(b);
+    ASSERT_TRUE(store.removeDbPlayer(b));
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
     EXPECT_EQ(current.row(), 1) << "Вадим's row follows the removal";
@@ -120,7 +121,7 @@ TEST_F(DatabaseModels, StoreChangesMoveOnlyTheRowsConcernedSoTheCurrentRowStays)
     resets.clear();
     DbPlayerPatch rename;
     rename.name = QStringLiteral("Олег");
-    store.updateDbPlayer(a, rename);
+    ASSERT_TRUE(store.updateDbPlayer(a, rename));
     EXPECT_EQ(names(model), QStringList({"Вадим"}));
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(model.rowOf(c), 0);
@@ -136,12 +137,12 @@ TEST_F(DatabaseModels, TheLeaderboardRanksByRatingWithMedalsForTheFirstThree) {
     add("Без игр");
     const QString negative = add("Минус");
     const QString onlyAdjusted = add("Корректировка");
-    store.addGameRecord(tiedEarlier, game(2, 500, 0, 10));
-    store.addGameRecord(first, game(1, 500, 0, 25));
-    store.addGameRecord(tiedLater, game(3, 500, 0, 10));
-    store.addGameRecord(negative, game(9, 500, 0, 0));
-    store.adjustRating(negative, -3);
-    store.adjustRating(onlyAdjusted, 5);
+    ASSERT_TRUE(store.addGameRecord(tiedEarlier, game(2, 500, 0, 10)));
+    ASSERT_TRUE(store.addGameRecord(first, game(1, 500, 0, 25)));
+    ASSERT_TRUE(store.addGameRecord(tiedLater, game(3, 500, 0, 10)));
+    ASSERT_TRUE(store.addGameRecord(negative, game(9, 500, 0, 0)));
+    ASSERT_TRUE(store.adjustRating(negative, -3));
+    ASSERT_TRUE(store.adjustRating(onlyAdjusted, 5));
 
     EXPECT_EQ(names(model), QStringList({"Первый", "Ранний", "Поздний", "Корректировка", "Минус"}))
         << "equal ratings keep the order of addition; no games and no rating: not listed";

@@ -32,8 +32,10 @@ protected:
         files.replySave(RecordFile::PlayerDatabase, Files::saved());
 
         tournament.updateConfig({.name = QStringLiteral("Пятница"), .buyIn = 100.0});
-        dealer = staff.addStaff(QStringLiteral("Дмитро"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id;
-        staff.startShift(dealer, QStringLiteral("Пятница"));
+        dealer = staff.addStaff(QStringLiteral("Дмитро"), StaffRole::Dealer, {}, PaymentType::Hourly, 150)
+                     .value()
+                     .id;
+        EXPECT_TRUE(staff.startShift(dealer, QStringLiteral("Пятница")));
         alice = players.addPlayer(QStringLiteral("Alice"), QStringLiteral("db-alice"));
         bob = players.addPlayer(QStringLiteral("Bob"));
         carol = players.addPlayer(QStringLiteral("Carol"));
@@ -147,7 +149,9 @@ TEST_F(GameFinisherTest, AFailedHistorySaveChangesNothingAndTheOperatorMayTryAga
 TEST_F(GameFinisherTest, WhileTheGameIsBeingWrittenTheHistoryTakesNoOtherChange) {
     ASSERT_TRUE(finisher.finish({{alice, 1}, {bob, 2}}));
     EXPECT_TRUE(historyStore.isAwaitingSave());
-    EXPECT_FALSE(historyStore.addSession(Session{})) << "it would be written without the game";
+    const RecordChange meanwhile = historyStore.addSession(Session{});
+    ASSERT_FALSE(meanwhile) << "it would be written without the game";
+    EXPECT_EQ(meanwhile.error().kind, RecordChangeError::Kind::AwaitingSave);
     EXPECT_FALSE(finisher.recoverInterruptedFinish());
     for (int i = 0; i < 400 && files.callsOf(Files::Op::Save, RecordFile::GameHistory).empty(); ++i) {
         QTest::qWait(5);

@@ -140,10 +140,10 @@ TEST(SessionListModel, FollowsTheStoreRowByRow) {
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
-    store.addSession(threePlayerSession("old"));
+    ASSERT_TRUE(store.addSession(threePlayerSession("old")));
     Session settled = threePlayerSession("new");
     settled.summary.totalRebuys = 3;
-    store.addSession(settled);
+    ASSERT_TRUE(store.addSession(settled));
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(inserted.count(), 2);
     EXPECT_EQ(model.sessionIdAt(0), QStringLiteral("new"));
@@ -156,13 +156,13 @@ TEST(SessionListModel, FollowsTheStoreRowByRow) {
 
     // Everyone settles: the badge goes, on that row only.
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    store.setPlayerPayment(QStringLiteral("old"), QStringLiteral("a"), PaymentMethod::Cash);
-    store.setPlayerPayment(QStringLiteral("old"), QStringLiteral("b"), PaymentMethod::Card);
+    ASSERT_TRUE(store.setPlayerPayment(QStringLiteral("old"), QStringLiteral("a"), PaymentMethod::Cash));
+    ASSERT_TRUE(store.setPlayerPayment(QStringLiteral("old"), QStringLiteral("b"), PaymentMethod::Card));
     EXPECT_EQ(model.index(1).data(SessionListModel::UnpaidBadgeRole).toString(), QString());
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed[1][0].toModelIndex().row(), 1);
 
-    store.deleteSession(QStringLiteral("new"));
+    ASSERT_TRUE(store.deleteSession(QStringLiteral("new")));
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(model.sessionIdAt(0), QStringLiteral("old"));
     EXPECT_EQ(reset.count(), 0);

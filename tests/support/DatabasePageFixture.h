@@ -50,13 +50,15 @@ protected:
         return database
             .addDbPlayer(QString::fromUtf8(name), QString::fromUtf8(nickname), QString::fromUtf8(phone),
                          QString::fromUtf8(notes))
+            .value()
             .id;
     }
 
     void addGame(const QString& playerId, std::optional<int> placement, double spent, double prize,
                  int points, const char* tournament = "Пятница") {
-        database.addGameRecord(playerId, gameRecord(placement, spent, prize, points,
-                                                    QString::fromUtf8(tournament), clock.nowMs()));
+        ASSERT_TRUE(database.addGameRecord(
+            playerId,
+            gameRecord(placement, spent, prize, points, QString::fromUtf8(tournament), clock.nowMs())));
     }
 
     // The content of the latest save.

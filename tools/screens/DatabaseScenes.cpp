@@ -57,7 +57,8 @@ void addGames(SceneStage& stage, const QString& playerId, std::initializer_list<
         record.prize = game.prize;
         record.netResult = record.prize - record.totalSpent;
         record.ratingPoints = game.points;
-        stage.context.database->addGameRecord(playerId, record);
+        // A record the store refused would be missing from the picture, nothing more.
+        (void)stage.context.database->addGameRecord(playerId, record);
     }
 }
 
@@ -66,10 +67,8 @@ void seedClub(SceneStage& stage) {
     loadDatabase(stage);
     DatabaseStore& store = *stage.context.database;
     const auto add = [&](const char* name, const char* nickname, const char* phone, const char* notes = "") {
-        return store
-            .addDbPlayer(QString::fromUtf8(name), QString::fromUtf8(nickname), QString::fromUtf8(phone),
-                         QString::fromUtf8(notes))
-            .id;
+        return seededId(store.addDbPlayer(QString::fromUtf8(name), QString::fromUtf8(nickname),
+                                          QString::fromUtf8(phone), QString::fromUtf8(notes)));
     };
     const QString olexandr = add("Олександр Коваленко", "Шериф", "+380 67 123 45 67",
                                  "Любит турбо-турниры, играет агрессивно на поздних уровнях");
@@ -91,7 +90,8 @@ void seedClub(SceneStage& stage) {
               {"Main Event", 19, 2, 31, 1, 1, 4800, 18},
               {"Турбо четверг", 12, 7, 16, 0, 0, 0, 2},
               {"Пятничный дипстек с очень длинным названием турнира", 5, 3, 24, 2, 1, 2500, 15}});
-    store.adjustRating(olexandr, 10);
+    // A refused adjustment would be missing from the picture, nothing more.
+    (void)store.adjustRating(olexandr, 10);
     addGames(stage, iryna,
              {{"Турбо четверг", 33, 2, 22, 0, 1, 3800, 18},
               {"Main Event", 19, 1, 31, 1, 1, 9300, 25},
@@ -102,7 +102,7 @@ void seedClub(SceneStage& stage) {
     addGames(stage, olga,
              {{"Турбо четверг", 12, 1, 16, 0, 1, 4400, 25}, {"Пятничный турнир", 5, 6, 24, 1, 1, 0, 3}});
     addGames(stage, serhiy, {{"Пятничный турнир", 5, 2, 24, 0, 0, 3000, 18}});
-    store.adjustRating(maksym, 5);
+    (void)store.adjustRating(maksym, 5);
 }
 
 DatabasePage* databasePage(SceneStage& stage) {

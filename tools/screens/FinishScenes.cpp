@@ -50,7 +50,8 @@ void loadRecords(SceneStage& stage) {
 void openShiftSince(SceneStage& stage, const QString& staffId, qint64 agoMs) {
     const qint64 now = stage.clock.nowMs();
     stage.clock.set(now - agoMs);
-    stage.context.staff->startShift(staffId, QStringLiteral("Пятничный турнир"));
+    // A shift the store refused would be missing from the picture, nothing more.
+    (void)stage.context.staff->startShift(staffId, QStringLiteral("Пятничный турнир"));
     stage.clock.set(now);
 }
 
@@ -85,14 +86,14 @@ void seedFinalTable(SceneStage& stage) {
     }
 
     StaffStore& staff = *stage.context.staff;
-    openShiftSince(
-        stage,
-        staff.addStaff(QStringLiteral("Дмитрий Коваль"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id,
-        3 * kHour + 10 * kMinute);
-    openShiftSince(
-        stage,
-        staff.addStaff(QStringLiteral("Олена Савчук"), StaffRole::Admin, {}, PaymentType::Daily, 1200).id,
-        4 * kHour);
+    openShiftSince(stage,
+                   seededId(staff.addStaff(QStringLiteral("Дмитрий Коваль"), StaffRole::Dealer, {},
+                                           PaymentType::Hourly, 150)),
+                   3 * kHour + 10 * kMinute);
+    openShiftSince(stage,
+                   seededId(staff.addStaff(QStringLiteral("Олена Савчук"), StaffRole::Admin, {},
+                                           PaymentType::Daily, 1200)),
+                   4 * kHour);
     stage.runClockAt(8, 11 * kMinute, 3 * kHour + 15 * kMinute);
 }
 

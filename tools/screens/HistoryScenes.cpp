@@ -202,7 +202,8 @@ void seedHistory(SceneStage& stage) {
                 "Два стола до первого перерыва, затем финальный стол. Дмитрий доплатит 1 900₴ в "
                 "понедельник.");
         }
-        stage.context.history->addSession(session);
+        // A game the store refused would be missing from the picture, nothing more.
+        (void)stage.context.history->addSession(session);
     }
 }
 

@@ -152,17 +152,12 @@ const std::vector<Game>& clubAutumn() {
 // The staff register with shifts closed on the evenings of the last weeks.
 void seedStaff(SceneStage& stage) {
     StaffStore& store = *stage.context.staff;
-    const QString manager =
-        store
-            .addStaff(QStringLiteral("Олена Савчук"), StaffRole::Manager, QString(), PaymentType::Daily, 1500)
-            .id;
-    const QString admin =
-        store.addStaff(QStringLiteral("Игорь Мельник"), StaffRole::Admin, QString(), PaymentType::Hourly, 180)
-            .id;
-    const QString dealer = store
-                               .addStaff(QStringLiteral("Дмитрий Коваль"), StaffRole::Dealer, QString(),
-                                         PaymentType::Hourly, 150)
-                               .id;
+    const QString manager = seededId(store.addStaff(QStringLiteral("Олена Савчук"), StaffRole::Manager,
+                                                    QString(), PaymentType::Daily, 1500));
+    const QString admin = seededId(store.addStaff(QStringLiteral("Игорь Мельник"), StaffRole::Admin,
+                                                  QString(), PaymentType::Hourly, 180));
+    const QString dealer = seededId(store.addStaff(QStringLiteral("Дмитрий Коваль"), StaffRole::Dealer,
+                                                   QString(), PaymentType::Hourly, 150));
     const qint64 now = stage.clock.nowMs();
     const struct {
         QString staffId;
@@ -173,11 +168,12 @@ void seedStaff(SceneStage& stage) {
                   {dealer, 3, 7 * kHour},  {admin, 2, 5 * kHour},    {dealer, 2, 5 * kHour}};
     for (const auto& shift : shifts) {
         stage.clock.set(now - shift.daysAgo * kDay - shift.length - 2 * kHour);
-        const std::optional<Shift> opened =
+        const Result<Shift, RecordChangeError> opened =
             store.startShift(shift.staffId, QStringLiteral("Пятничный дипстек"));
         stage.clock.advance(shift.length);
-        if (opened.has_value()) {
-            store.endShift(opened->id);
+        if (opened) {
+            // A shift the store would not close shows open in the picture, nothing more.
+            (void)store.endShift(opened.value().id);
         }
     }
     stage.clock.set(now);
@@ -188,7 +184,7 @@ void seedClub(SceneStage& stage) {
     DatabaseStore& database = *stage.context.database;
     std::vector<QString> dbIds;
     for (const char* name : kRegulars) {
-        dbIds.push_back(database.addDbPlayer(QString::fromUtf8(name)).id);
+        dbIds.push_back(seededId(database.addDbPlayer(QString::fromUtf8(name))));
     }
     int index = 0;
     for (const Game& game : clubAutumn()) {
@@ -203,8 +199,9 @@ void seedClub(SceneStage& stage) {
             record.ratingPoints = pointsForPlace(entry.player.finishPosition);
             records.emplace_back(*entry.player.dbPlayerId, record);
         }
-        database.addFinishedGameRecords(records);
-        stage.context.history->addSession(session);
+        // What the stores refuse would be missing from the picture, nothing more.
+        (void)database.addFinishedGameRecords(records);
+        (void)stage.context.history->addSession(session);
     }
     seedStaff(stage);
 }
@@ -217,7 +214,8 @@ void seedQuietMonth(SceneStage& stage) {
     std::vector<QString> dbIds(kRegularCount);
     int index = 0;
     for (const Game& game : games) {
-        stage.context.history->addSession(sceneSession(stage, game, ++index, dbIds));
+        // A game the store refused would be missing from the picture, nothing more.
+        (void)stage.context.history->addSession(sceneSession(stage, game, ++index, dbIds));
     }
     seedStaff(stage);
 }

@@ -51,6 +51,12 @@ struct Scene {
     Window window = Window::Main;
 };
 
+// The id of a record a scene seeded, empty when the store refused it: the picture then shows without it.
+template <typename Added>
+QString seededId(const Added& added) {
+    return added ? added.value().id : QString();
+}
+
 // Every scene registered by the scene files, in registration order.
 std::vector<Scene>& sceneRegistry();
 

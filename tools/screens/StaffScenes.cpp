@@ -42,10 +42,12 @@ void addPastShifts(SceneStage& stage, const QString& staffId, std::initializer_l
     const qint64 now = stage.clock.nowMs();
     for (const PastShift& past : shifts) {
         stage.clock.set(now - past.daysAgo * kDay + (past.startHour - 18) * kHour);
-        const std::optional<Shift> shift = store.startShift(staffId, QString::fromUtf8(past.tournament));
+        const Result<Shift, RecordChangeError> shift =
+            store.startShift(staffId, QString::fromUtf8(past.tournament));
         stage.clock.advance(past.lengthMs);
-        if (shift.has_value()) {
-            store.endShift(shift->id, past.typedHours);
+        if (shift) {
+            // A shift the store would not close shows open in the picture, nothing more.
+            (void)store.endShift(shift.value().id, past.typedHours);
         }
     }
     stage.clock.set(now);
@@ -55,7 +57,8 @@ void addPastShifts(SceneStage& stage, const QString& staffId, std::initializer_l
 void openShiftSince(SceneStage& stage, const QString& staffId, qint64 agoMs, const char* tournament) {
     const qint64 now = stage.clock.nowMs();
     stage.clock.set(now - agoMs);
-    stage.context.staff->startShift(staffId, QString::fromUtf8(tournament));
+    // A shift the store refused would be missing from the picture, nothing more.
+    (void)stage.context.staff->startShift(staffId, QString::fromUtf8(tournament));
     stage.clock.set(now);
 }
 
@@ -71,20 +74,14 @@ Crew seedCrew(SceneStage& stage) {
     loadStaff(stage);
     StaffStore& store = *stage.context.staff;
     Crew crew;
-    crew.manager =
-        store
-            .addStaff(QStringLiteral("Олена Савчук"), StaffRole::Manager, QStringLiteral("+380 67 210 33 44"),
-                      PaymentType::Daily, 1500, QStringLiteral("Старший смены по пятницам"))
-            .id;
-    crew.admin = store
-                     .addStaff(QStringLiteral("Игорь Мельник"), StaffRole::Admin,
-                               QStringLiteral("+380 50 404 12 12"), PaymentType::Hourly, 180)
-                     .id;
-    crew.dealer = store
-                      .addStaff(QStringLiteral("Дмитрий Коваль"), StaffRole::Dealer,
-                                QStringLiteral("+380 93 777 01 02"), PaymentType::Hourly, 150,
-                                QStringLiteral("Ведёт финальный стол"))
-                      .id;
+    crew.manager = seededId(store.addStaff(QStringLiteral("Олена Савчук"), StaffRole::Manager,
+                                           QStringLiteral("+380 67 210 33 44"), PaymentType::Daily, 1500,
+                                           QStringLiteral("Старший смены по пятницам")));
+    crew.admin = seededId(store.addStaff(QStringLiteral("Игорь Мельник"), StaffRole::Admin,
+                                         QStringLiteral("+380 50 404 12 12"), PaymentType::Hourly, 180));
+    crew.dealer = seededId(store.addStaff(QStringLiteral("Дмитрий Коваль"), StaffRole::Dealer,
+                                          QStringLiteral("+380 93 777 01 02"), PaymentType::Hourly, 150,
+                                          QStringLiteral("Ведёт финальный стол")));
     addPastShifts(stage, crew.manager,
                   {{6, 18, 9 * kHour, {}, "Пятничный турнир"}, {1, 18, 8 * kHour, {}, "Main Event"}});
     addPastShifts(stage, crew.admin, {{3, 19, 6 * kHour + 30 * kMinute, {}, "Турбо четверг"}});

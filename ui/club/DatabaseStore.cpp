@@ -62,13 +62,17 @@ Json DatabaseStore::stateToJson(const DatabaseState& state) {
     return out;
 }
 
-bool DatabaseStore::replaceContent(DatabaseState next, const char* operation) {
-    if (!checkCanChange(operation)) {
-        return false;
+RecordChange DatabaseStore::replaceContent(DatabaseState next, const char* operation) {
+    if (RecordChange allowed = checkCanChange(operation); !allowed) {
+        return allowed;
     }
     m_state = std::move(next);
     commitChange();
-    return true;
+    return RecordChange::ok();
+}
+
+RecordChange DatabaseStore::leftAsItWas() const {
+    return canChange() ? RecordChange::ok() : RecordChange::fail(notLoadedError());
 }
 
 void DatabaseStore::applyLoadedJson(const Json& content) {
@@ -85,31 +89,33 @@ const DbPlayer* DatabaseStore::findDbPlayer(const QString& id) const {
     return it == m_state.dbPlayers.end() ? nullptr : &*it;
 }
 
-DbPlayer DatabaseStore::addDbPlayer(const QString& name, const QString& nickname, const QString& phone,
-                                    const QString& notes) {
+Result<DbPlayer, RecordChangeError> DatabaseStore::addDbPlayer(const QString& name, const QString& nickname,
+                                                               const QString& phone, const QString& notes) {
+    using Added = Result<DbPlayer, RecordChangeError>;
+    if (RecordChange allowed = checkCanChange("addDbPlayer"); !allowed) {
+        return Added::fail(allowed.error());
+    }
     DbPlayer player;
     player.name = name;
     player.nickname = nickname;
     player.phone = phone;
     player.notes = notes;
-    if (!canChange()) {
-        (void)checkCanChange("addDbPlayer");
-        return player;
-    }
     player.id = newId();
     player.createdAt = m_clock.nowMs();
     DatabaseState next = m_state;
     next.dbPlayers.push_back(player);
-    replaceContent(std::move(next), "addDbPlayer");
-    return player;
+    if (RecordChange added = replaceContent(std::move(next), "addDbPlayer"); !added) {
+        return Added::fail(added.error());
+    }
+    return Added::ok(std::move(player));
 }
 
-void DatabaseStore::updateDbPlayer(const QString& id, const DbPlayerPatch& patch) {
+RecordChange DatabaseStore::updateDbPlayer(const QString& id, const DbPlayerPatch& patch) {
     DatabaseState next = m_state;
     const auto it = std::find_if(next.dbPlayers.begin(), next.dbPlayers.end(),
                                  [&](const DbPlayer& p) { return p.id == id; });
     if (it == next.dbPlayers.end()) {
-        return;
+        return leftAsItWas();
     }
     const DbPlayer before = *it;
     it->name = patch.name.value_or(it->name);
@@ -117,26 +123,26 @@ void DatabaseStore::updateDbPlayer(const QString& id, const DbPlayerPatch& patch
     it->phone = patch.phone.value_or(it->phone);
     it->notes = patch.notes.value_or(it->notes);
     if (*it == before) {
-        return;
+        return leftAsItWas();
     }
-    replaceContent(std::move(next), "updateDbPlayer");
+    return replaceContent(std::move(next), "updateDbPlayer");
 }
 
-void DatabaseStore::removeDbPlayer(const QString& id) {
+RecordChange DatabaseStore::removeDbPlayer(const QString& id) {
     DatabaseState next = m_state;
     const auto removed = std::erase_if(next.dbPlayers, [&](const DbPlayer& p) { return p.id == id; });
     const bool hadRecords = next.gameHistory.remove(id);
     if (removed == 0 && !hadRecords) {
-        return;
+        return leftAsItWas();
     }
-    replaceContent(std::move(next), "removeDbPlayer");
+    return replaceContent(std::move(next), "removeDbPlayer");
 }
 
-void DatabaseStore::addGameRecord(const QString& playerId, GameRecord record) {
+RecordChange DatabaseStore::addGameRecord(const QString& playerId, GameRecord record) {
     record.id = newId();
     DatabaseState next = m_state;
     next.gameHistory.append(playerId, std::move(record));
-    replaceContent(std::move(next), "addGameRecord");
+    return replaceContent(std::move(next), "addGameRecord");
 }
 
 DatabaseState DatabaseStore::withFinishedGame(DatabaseState state, const std::vector<DbPlayer>& newPlayers,
@@ -168,16 +174,23 @@ DatabaseState DatabaseStore::withFinishedGame(DatabaseState state, const std::ve
     return state;
 }
 
-bool DatabaseStore::addFinishedGameRecords(const FinishedGameRecords& records) {
+RecordChange DatabaseStore::addFinishedGameRecords(const FinishedGameRecords& records) {
     bool addedAny = false;
     DatabaseState next = withFinishedGame(m_state, {}, records, addedAny);
-    return addedAny && replaceContent(std::move(next), "addFinishedGameRecords");
+    if (!addedAny) {
+        // Before the load only an empty list adds nothing; the store itself is empty, not yet read.
+        return RecordChange::fail(
+            canChange() ? RecordChangeError{RecordChangeError::Kind::NothingToChange,
+                                            QStringLiteral("every game record is there already")}
+                        : notLoadedError());
+    }
+    return replaceContent(std::move(next), "addFinishedGameRecords");
 }
 
-bool DatabaseStore::addFinishedGameSaved(const std::vector<DbPlayer>& newPlayers,
-                                         const FinishedGameRecords& records, SaveDone done) {
-    if (!checkCanChange("addFinishedGameSaved") || isAwaitingSave()) {
-        return false;
+RecordChange DatabaseStore::addFinishedGameSaved(const std::vector<DbPlayer>& newPlayers,
+                                                 const FinishedGameRecords& records, SaveDone done) {
+    if (RecordChange allowed = checkCanStartAwaitedSave("addFinishedGameSaved"); !allowed) {
+        return allowed;
     }
     bool addedAny = false;
     DatabaseState next = withFinishedGame(m_state, newPlayers, records, addedAny);
@@ -190,15 +203,15 @@ bool DatabaseStore::addFinishedGameSaved(const std::vector<DbPlayer>& newPlayers
     return saveAwaited([content] { return toJsonText(stateToJson(*content)); }, std::move(done));
 }
 
-void DatabaseStore::adjustRating(const QString& playerId, qint64 adjustment) {
+RecordChange DatabaseStore::adjustRating(const QString& playerId, qint64 adjustment) {
     DatabaseState next = m_state;
     const auto it = std::find_if(next.dbPlayers.begin(), next.dbPlayers.end(),
                                  [&](const DbPlayer& p) { return p.id == playerId; });
     if (it == next.dbPlayers.end() || it->ratingAdjustment == adjustment) {
-        return;
+        return leftAsItWas();
     }
     it->ratingAdjustment = adjustment;
-    replaceContent(std::move(next), "adjustRating");
+    return replaceContent(std::move(next), "adjustRating");
 }
 
 std::vector<DbPlayer> DatabaseStore::searchPlayers(const QString& query) const {

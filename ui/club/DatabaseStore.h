@@ -45,29 +45,30 @@ public:
     // nullptr when no player has that id.
     const DbPlayer* findDbPlayer(const QString& id) const;
 
-    // Appends a new player (trimming is the caller's); returns it. Refused before the load has ended: the
-    // returned record then has an empty id.
-    DbPlayer addDbPlayer(const QString& name, const QString& nickname = {}, const QString& phone = {},
-                         const QString& notes = {});
-    void updateDbPlayer(const QString& id, const DbPlayerPatch& patch);
+    // Appends a new player (trimming is the caller's); returns it.
+    Result<DbPlayer, RecordChangeError> addDbPlayer(const QString& name, const QString& nickname = {},
+                                                    const QString& phone = {}, const QString& notes = {});
+    // updateDbPlayer(), removeDbPlayer() and adjustRating() answer ok and save nothing when the id matches
+    // nothing or the player would stay as they are.
+    RecordChange updateDbPlayer(const QString& id, const DbPlayerPatch& patch);
     // Removes the player and their game records. Roster entries linked to the player keep working.
-    void removeDbPlayer(const QString& id);
+    RecordChange removeDbPlayer(const QString& id);
     // Appends the record under a new id to the player's list; the player need not exist.
-    void addGameRecord(const QString& playerId, GameRecord record);
+    RecordChange addGameRecord(const QString& playerId, GameRecord record);
     // The game records of one finished game, by player id, appended in one change (one save). A player who
     // already has a record of that game (same finish time and tournament) is skipped, so a finish completed
-    // again after a crash does not count twice. Returns whether anything was added.
+    // again after a crash does not count twice. NothingToChange (nothing saved) when nothing was added.
     using FinishedGameRecords = std::vector<std::pair<QString, GameRecord>>;
-    bool addFinishedGameRecords(const FinishedGameRecords& records);
+    RecordChange addFinishedGameRecords(const FinishedGameRecords& records);
     // The same, for a finish that waits until the file holds it, with the players the finish adds to the
     // database (appended in the same change; a player whose id is there already is not added again): the
     // whole content is saved (awaited, see saveAwaited()) even when everything was already there, since an
-    // earlier attempt may have added it without writing the file. `done` hears the host's answer. False (and
-    // `done` is not called) when the store may not change now or another awaited save is under way.
-    bool addFinishedGameSaved(const std::vector<DbPlayer>& newPlayers, const FinishedGameRecords& records,
-                              SaveDone done);
+    // earlier attempt may have added it without writing the file. `done` hears the host's answer. Refused
+    // (and `done` is not called) when the store may not change now or another awaited save is under way.
+    RecordChange addFinishedGameSaved(const std::vector<DbPlayer>& newPlayers,
+                                      const FinishedGameRecords& records, SaveDone done);
     // Replaces (does not add to) the player's hand adjustment.
-    void adjustRating(const QString& playerId, qint64 adjustment);
+    RecordChange adjustRating(const QString& playerId, qint64 adjustment);
 
     std::vector<DbPlayer> searchPlayers(const QString& query) const;
     PlayerStats getPlayerStats(const QString& playerId) const;
@@ -81,13 +82,16 @@ public:
 
 protected:
     // The one way the record operations change the store: puts `next` in place, notifies and saves the whole
-    // content. Refused (false, nothing changes) before the load has ended.
-    bool replaceContent(DatabaseState next, const char* operation);
+    // content. Refused (nothing changes) before the load has ended.
+    RecordChange replaceContent(DatabaseState next, const char* operation);
 
     void applyLoadedJson(const Json& content) override;
     Json contentJson() const override;
 
 private:
+    // The answer of an operation that found nothing to change: done, or NotLoaded (not logged) before the
+    // load has ended, when the store is empty because nothing was read yet.
+    RecordChange leftAsItWas() const;
     // `state` with the players and records appended that it does not hold yet; `addedAny` tells whether any
     // was.
     static DatabaseState withFinishedGame(DatabaseState state, const std::vector<DbPlayer>& newPlayers,

@@ -99,13 +99,31 @@ void FileBackedStore::failLoad(const QString& error) {
     Q_EMIT loadEnded();
 }
 
-bool FileBackedStore::checkCanChange(const char* operation) const {
+RecordChange FileBackedStore::checkCanChange(const char* operation) const {
     if (canChange()) {
-        return true;
+        return RecordChange::ok();
     }
     qWarning().noquote() << QStringLiteral("%1 refused: %2 has not been loaded yet")
                                 .arg(QString::fromLatin1(operation), m_files.fileName);
-    return false;
+    return RecordChange::fail(notLoadedError());
+}
+
+RecordChange FileBackedStore::checkCanStartAwaitedSave(const char* operation) const {
+    RecordChange allowed = checkCanChange(operation);
+    if (allowed && isAwaitingSave()) {
+        return RecordChange::fail(awaitingSaveError());
+    }
+    return allowed;
+}
+
+RecordChangeError FileBackedStore::notLoadedError() const {
+    return {RecordChangeError::Kind::NotLoaded,
+            QStringLiteral("%1 has not been loaded yet").arg(m_files.fileName)};
+}
+
+RecordChangeError FileBackedStore::awaitingSaveError() const {
+    return {RecordChangeError::Kind::AwaitingSave,
+            QStringLiteral("an awaited save of %1 is under way").arg(m_files.fileName)};
 }
 
 void FileBackedStore::commitChange() {
@@ -123,9 +141,9 @@ void FileBackedStore::saveContent(Json content) {
     dispatchSave(std::move(text), {});
 }
 
-bool FileBackedStore::saveAwaited(std::function<std::string()> produceText, SaveDone done) {
+RecordChange FileBackedStore::saveAwaited(std::function<std::string()> produceText, SaveDone done) {
     if (m_awaitingSave) {
-        return false;
+        return RecordChange::fail(awaitingSaveError());
     }
     m_awaitingSave = true;
     m_producingText = true;
@@ -168,7 +186,7 @@ bool FileBackedStore::saveAwaited(std::function<std::string()> produceText, Save
         promise->addResult(std::move(produced));
         promise->finish();
     });
-    return true;
+    return RecordChange::ok();
 }
 
 void FileBackedStore::waitForProducedText() {

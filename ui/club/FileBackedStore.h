@@ -11,6 +11,7 @@
 #include "src/base/Result.h"
 #include "src/host/RecordFiles.h"
 #include "src/host/StoreNotices.h"
+#include "ui/club/RecordChange.h"
 
 // What a record store needs to know about its file.
 struct FileBackedStoreFiles {
@@ -32,9 +33,10 @@ struct FileBackedStoreFiles {
 // - saves reach the host in the order of the changes, an awaited one included.
 //
 // A derived store implements applyLoadedJson() and contentJson(), and writes each record operation as
-//     if (!checkCanChange("addSession")) return;
+//     if (RecordChange allowed = checkCanChange("addSession"); !allowed) return allowed;
 //     m_state = ...new content...;
 //     commitChange();   // emits changed() and saves the whole content
+//     return RecordChange::ok();
 class FileBackedStore : public QObject {
     Q_OBJECT
 public:
@@ -78,8 +80,15 @@ protected:
     // The whole content as the file holds it.
     virtual Json contentJson() const = 0;
 
-    // True when a record operation may change the store; otherwise logs that `operation` was refused.
-    bool checkCanChange(const char* operation) const;
+    // Ok when a record operation may change the store; otherwise NotLoaded, and the log says that
+    // `operation` was refused.
+    RecordChange checkCanChange(const char* operation) const;
+    // As checkCanChange(), for an operation that starts an awaited save: AwaitingSave (not logged) while
+    // another one is under way.
+    RecordChange checkCanStartAwaitedSave(const char* operation) const;
+    // The refusals as the record operations answer them; making one logs nothing.
+    RecordChangeError notLoadedError() const;
+    RecordChangeError awaitingSaveError() const;
     // After a record operation has put its new content in place: notify, then save the whole content.
     void commitChange();
     // Saves `content` as compact JSON text, without waiting for the answer. After a failed load the
@@ -90,8 +99,8 @@ protected:
     // file's JSON takes longer to write out than a frame lasts. `produceText` runs on a worker thread and
     // must own everything it reads; `done` runs on this thread with the host's answer (never when the store
     // is gone). Set-aside and failure notices work as for every save; saves of later changes are sent after
-    // it. One at a time: false (nothing starts, `done` is not called) while another is awaited.
-    bool saveAwaited(std::function<std::string()> produceText, SaveDone done);
+    // it. One at a time: AwaitingSave (nothing starts, `done` is not called) while another is awaited.
+    RecordChange saveAwaited(std::function<std::string()> produceText, SaveDone done);
     // Blocks until the text of an awaited save has been made. A store whose `produceText` reads its own
     // members calls it before those change or go.
     void waitForProducedText();

@@ -55,23 +55,23 @@ Json HistoryStore::stateToJson(const HistoryState& state) {
     return out;
 }
 
-bool HistoryStore::replaceContent(HistoryState next, const char* operation) {
-    if (!checkCanChange(operation)) {
-        return false;
+RecordChange HistoryStore::replaceContent(HistoryState next, const char* operation) {
+    if (RecordChange allowed = checkCanChange(operation); !allowed) {
+        return allowed;
     }
     if (isAwaitingSave()) {
         qWarning().noquote() << QStringLiteral("%1 refused: a finished game is being written to %2")
                                     .arg(QString::fromLatin1(operation), files().fileName);
-        return false;
+        return RecordChange::fail(awaitingSaveError());
     }
     m_state = std::move(next);
     commitChange();
-    return true;
+    return RecordChange::ok();
 }
 
-bool HistoryStore::addSessionSaved(Session session, SaveDone done) {
-    if (!checkCanChange("addSessionSaved") || isAwaitingSave()) {
-        return false;
+RecordChange HistoryStore::addSessionSaved(Session session, SaveDone done) {
+    if (RecordChange allowed = checkCanStartAwaitedSave("addSessionSaved"); !allowed) {
+        return allowed;
     }
     // No copy of a history of megabytes: the worker reads the state in place, which nothing changes while
     // the answer is awaited (changes are refused, a load waits, the store waits before it goes).
@@ -112,19 +112,20 @@ const Session* HistoryStore::findSession(const QString& id) const {
     return it == m_state.sessions.end() ? nullptr : &*it;
 }
 
-bool HistoryStore::addSession(Session session) {
+RecordChange HistoryStore::addSession(Session session) {
     HistoryState next = m_state;
     next.sessions.insert(next.sessions.begin(), std::move(session));
     return replaceContent(std::move(next), "addSession");
 }
 
-bool HistoryStore::deleteSession(const QString& sessionId) {
+RecordChange HistoryStore::deleteSession(const QString& sessionId) {
     HistoryState next = m_state;
     std::erase_if(next.sessions, [&](const Session& session) { return session.id == sessionId; });
     return replaceContent(std::move(next), "deleteSession");
 }
 
-bool HistoryStore::setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method) {
+RecordChange HistoryStore::setPlayerPayment(const QString& sessionId, const QString& playerId,
+                                            PaymentMethod method) {
     HistoryState next = m_state;
     for (Session& session : next.sessions) {
         if (session.id == sessionId) {
@@ -135,7 +136,7 @@ bool HistoryStore::setPlayerPayment(const QString& sessionId, const QString& pla
     return replaceContent(std::move(next), "setPlayerPayment");
 }
 
-bool HistoryStore::updateNotes(const QString& sessionId, const QString& notes) {
+RecordChange HistoryStore::updateNotes(const QString& sessionId, const QString& notes) {
     HistoryState next = m_state;
     for (Session& session : next.sessions) {
         if (session.id == sessionId) {

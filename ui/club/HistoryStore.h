@@ -19,8 +19,8 @@ struct HistoryState {
 };
 
 // The club's book of finished tournaments, kept whole in one file by the host. Every change is saved whole;
-// before the load has ended changes are refused (see FileBackedStore): each operation returns false then, so
-// the caller can tell the operator instead of losing the change.
+// before the load has ended changes are refused (see FileBackedStore): each operation answers NotLoaded then,
+// so the caller can tell the operator instead of losing the change.
 class HistoryStore : public FileBackedStore {
     Q_OBJECT
 public:
@@ -35,18 +35,18 @@ public:
     const Session* findSession(const QString& id) const;
 
     // Puts a finished game at the front of the list.
-    bool addSession(Session session);
+    RecordChange addSession(Session session);
     // Puts a finished game at the front of the list once the file holds it: the content with the game is
     // written first (its text made off this thread), and the list changes only when the host says it is
     // saved; `done` hears the host's answer either way. While the answer is awaited every other change is
-    // refused, since it would be written without the game. False (and `done` is not called) when the store
-    // may not change now.
-    bool addSessionSaved(Session session, SaveDone done);
-    bool deleteSession(const QString& sessionId);
+    // refused (AwaitingSave), since it would be written without the game. Refused (and `done` is not called)
+    // when the store may not change now.
+    RecordChange addSessionSaved(Session session, SaveDone done);
+    RecordChange deleteSession(const QString& sessionId);
     // Marks how that player of that session settled (None: not settled) and recomputes what the session
     // still has outstanding.
-    bool setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method);
-    bool updateNotes(const QString& sessionId, const QString& notes);
+    RecordChange setPlayerPayment(const QString& sessionId, const QString& playerId, PaymentMethod method);
+    RecordChange updateNotes(const QString& sessionId, const QString& notes);
     // An id that matches nothing leaves the list as it was; it is saved all the same, which also retries a
     // save that failed before.
 
@@ -57,8 +57,8 @@ public:
 
 protected:
     // The one way the record operations change the store: puts `next` in place, notifies and saves the whole
-    // content. Refused (false, nothing changes) before the load has ended.
-    bool replaceContent(HistoryState next, const char* operation);
+    // content. Refused (nothing changes) before the load has ended and while an awaited save is under way.
+    RecordChange replaceContent(HistoryState next, const char* operation);
 
     void applyLoadedJson(const Json& content) override;
     Json contentJson() const override;

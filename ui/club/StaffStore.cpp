@@ -67,8 +67,9 @@ double StaffStore::currentRate(const QString& staffId) const {
     return member != nullptr ? member->rate : 0.0;
 }
 
-StaffMember StaffStore::addStaff(const QString& name, StaffRole role, const QString& phone,
-                                 PaymentType paymentType, double rate, const QString& notes) {
+Result<StaffMember, RecordChangeError> StaffStore::addStaff(const QString& name, StaffRole role,
+                                                            const QString& phone, PaymentType paymentType,
+                                                            double rate, const QString& notes) {
     StaffMember member;
     member.id = newId();
     member.name = name;
@@ -80,13 +81,13 @@ StaffMember StaffStore::addStaff(const QString& name, StaffRole role, const QStr
     member.createdAt = m_clock.nowMs();
     StaffState next = m_state;
     next.staff.push_back(member);
-    if (!replaceContent(std::move(next), "addStaff")) {
-        return StaffMember();
+    if (RecordChange added = replaceContent(std::move(next), "addStaff"); !added) {
+        return Result<StaffMember, RecordChangeError>::fail(added.error());
     }
-    return member;
+    return Result<StaffMember, RecordChangeError>::ok(std::move(member));
 }
 
-void StaffStore::updateStaff(const QString& id, const StaffMemberPatch& patch) {
+RecordChange StaffStore::updateStaff(const QString& id, const StaffMemberPatch& patch) {
     StaffState next = m_state;
     for (StaffMember& member : next.staff) {
         if (member.id != id) {
@@ -99,20 +100,26 @@ void StaffStore::updateStaff(const QString& id, const StaffMemberPatch& patch) {
         member.rate = patch.rate.value_or(member.rate);
         member.notes = patch.notes.value_or(member.notes);
     }
-    replaceContent(std::move(next), "updateStaff");
+    return replaceContent(std::move(next), "updateStaff");
 }
 
-void StaffStore::removeStaff(const QString& id) {
+RecordChange StaffStore::removeStaff(const QString& id) {
     StaffState next = m_state;
     std::erase_if(next.staff, [&](const StaffMember& member) { return member.id == id; });
     std::erase_if(next.shifts, [&](const Shift& shift) { return shift.staffId == id; });
-    replaceContent(std::move(next), "removeStaff");
+    return replaceContent(std::move(next), "removeStaff");
 }
 
-std::optional<Shift> StaffStore::startShift(const QString& staffId, const QString& tournamentName) {
+Result<Shift, RecordChangeError> StaffStore::startShift(const QString& staffId,
+                                                        const QString& tournamentName) {
+    using Started = Result<Shift, RecordChangeError>;
     const StaffMember* member = findStaff(staffId);
     if (member == nullptr) {
-        return std::nullopt;
+        // Before the load every member is missing: the store is empty because nothing was read yet.
+        return Started::fail(
+            canChange() ? RecordChangeError{RecordChangeError::Kind::NoSuchRecord,
+                                            QStringLiteral("no staff member has the id %1").arg(staffId)}
+                        : notLoadedError());
     }
     Shift shift;
     shift.id = newId();
@@ -123,30 +130,41 @@ std::optional<Shift> StaffStore::startShift(const QString& staffId, const QStrin
     shift.tournamentName = tournamentName;
     StaffState next = m_state;
     next.shifts.push_back(shift);
-    if (!replaceContent(std::move(next), "startShift")) {
-        return std::nullopt;
+    if (RecordChange started = replaceContent(std::move(next), "startShift"); !started) {
+        return Started::fail(started.error());
     }
-    return shift;
+    return Started::ok(std::move(shift));
 }
 
-bool StaffStore::endShift(const QString& shiftId, std::optional<double> hours, std::optional<QString> notes) {
+RecordChange StaffStore::endShift(const QString& shiftId, std::optional<double> hours,
+                                  std::optional<QString> notes) {
     if (hours.has_value() && !isAcceptableHours(*hours)) {
         qWarning("[staff] endShift refused: the hours must be a number of 0 or more");
-        return false;
+        return RecordChange::fail({RecordChangeError::Kind::InvalidHours,
+                                   QStringLiteral("the hours must be a number of 0 or more")});
     }
     const Shift* shift = findShift(shiftId);
     if (shift != nullptr && !shift->isOpen()) {
         // Its pay was fixed when it closed; closing again would rewrite what was already paid.
         qWarning("[staff] endShift refused: the shift is already closed");
-        return false;
+        return RecordChange::fail(
+            {RecordChangeError::Kind::ShiftClosed, QStringLiteral("the shift is already closed")});
     }
+    const bool found = shift != nullptr;
     StaffState next = m_state;
     for (Shift& candidate : next.shifts) {
         if (candidate.id == shiftId) {
             candidate = closeShift(candidate, currentRate(candidate.staffId), m_clock.nowMs(), hours, notes);
         }
     }
-    return replaceContent(std::move(next), "endShift") && shift != nullptr;
+    if (RecordChange saved = replaceContent(std::move(next), "endShift"); !saved) {
+        return saved;
+    }
+    if (!found) {
+        return RecordChange::fail(
+            {RecordChangeError::Kind::NoSuchRecord, QStringLiteral("no shift has the id %1").arg(shiftId)});
+    }
+    return RecordChange::ok();
 }
 
 std::vector<Shift> StaffStore::openShiftsClosedAt(qint64 nowMs) const {
@@ -175,15 +193,21 @@ StaffState StaffStore::withRecordedShiftsClosed(StaffState state, const std::vec
     return state;
 }
 
-bool StaffStore::closeRecordedShifts(const std::vector<StaffRecord>& records) {
+RecordChange StaffStore::closeRecordedShifts(const std::vector<StaffRecord>& records) {
     bool closedAny = false;
     StaffState next = withRecordedShiftsClosed(m_state, records, closedAny);
-    return closedAny && replaceContent(std::move(next), "closeRecordedShifts");
+    if (!closedAny) {
+        // Before the load there is no shift to close: the store is empty because nothing was read yet.
+        return RecordChange::fail(canChange() ? RecordChangeError{RecordChangeError::Kind::NothingToChange,
+                                                                  QStringLiteral("no recorded shift is open")}
+                                              : notLoadedError());
+    }
+    return replaceContent(std::move(next), "closeRecordedShifts");
 }
 
-bool StaffStore::closeRecordedShiftsSaved(const std::vector<StaffRecord>& records, SaveDone done) {
-    if (!checkCanChange("closeRecordedShiftsSaved") || isAwaitingSave()) {
-        return false;
+RecordChange StaffStore::closeRecordedShiftsSaved(const std::vector<StaffRecord>& records, SaveDone done) {
+    if (RecordChange allowed = checkCanStartAwaitedSave("closeRecordedShiftsSaved"); !allowed) {
+        return allowed;
     }
     bool closedAny = false;
     StaffState next = withRecordedShiftsClosed(m_state, records, closedAny);
@@ -231,13 +255,13 @@ Json StaffStore::stateToJson(const StaffState& state) {
     return out;
 }
 
-bool StaffStore::replaceContent(StaffState next, const char* operation) {
-    if (!checkCanChange(operation)) {
-        return false;
+RecordChange StaffStore::replaceContent(StaffState next, const char* operation) {
+    if (RecordChange allowed = checkCanChange(operation); !allowed) {
+        return allowed;
     }
     m_state = std::move(next);
     commitChange();
-    return true;
+    return RecordChange::ok();
 }
 
 void StaffStore::applyLoadedJson(const Json& content) {

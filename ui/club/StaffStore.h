@@ -48,36 +48,37 @@ public:
     const StaffMember* findStaff(const QString& id) const;
     const Shift* findShift(const QString& id) const;
 
-    // Appends a new member (trimming is the caller's); returns it. Refused before the load has ended: the
-    // returned record then has an empty id.
-    StaffMember addStaff(const QString& name, StaffRole role, const QString& phone = {},
-                         PaymentType paymentType = PaymentType::Hourly, double rate = 0,
-                         const QString& notes = {});
-    void updateStaff(const QString& id, const StaffMemberPatch& patch);
+    // Appends a new member (trimming is the caller's); returns it.
+    Result<StaffMember, RecordChangeError> addStaff(const QString& name, StaffRole role,
+                                                    const QString& phone = {},
+                                                    PaymentType paymentType = PaymentType::Hourly,
+                                                    double rate = 0, const QString& notes = {});
+    // An id that matches nothing changes nothing; the store is saved all the same.
+    RecordChange updateStaff(const QString& id, const StaffMemberPatch& patch);
     // Removes the member and every shift of theirs, an open one included (without closing it).
-    void removeStaff(const QString& id);
+    RecordChange removeStaff(const QString& id);
 
     // Opens a shift for the member with their current role and payment type; returns it. Nothing happens
-    // (nullopt, nothing saved) when the member does not exist. The store does not stop a second open shift:
-    // the page offers Start only to members off shift.
-    std::optional<Shift> startShift(const QString& staffId, const QString& tournamentName);
-    // Closes the open shift and fixes its pay (see closeShift()). A closed shift is never closed again, and
-    // hours that are negative or not a number are refused: both return false and change nothing. An id that
-    // matches nothing also changes nothing, but the store is still saved.
-    bool endShift(const QString& shiftId, std::optional<double> hours = std::nullopt,
-                  std::optional<QString> notes = std::nullopt);
+    // (NoSuchRecord, nothing saved) when the member does not exist. The store does not stop a second open
+    // shift: the page offers Start only to members off shift.
+    Result<Shift, RecordChangeError> startShift(const QString& staffId, const QString& tournamentName);
+    // Closes the open shift and fixes its pay (see closeShift()). A closed shift is never closed again
+    // (ShiftClosed), and hours that are negative or not a number are refused (InvalidHours): both change
+    // nothing. An id that matches nothing also changes nothing (NoSuchRecord), but the store is still saved.
+    RecordChange endShift(const QString& shiftId, std::optional<double> hours = std::nullopt,
+                          std::optional<QString> notes = std::nullopt);
     // The open shifts as they would stand closed at `nowMs` from the clock, in list order; changes nothing.
     // Finishing a game works them out before it writes the game down.
     std::vector<Shift> openShiftsClosedAt(qint64 nowMs) const;
     // Closes the shifts a finished game recorded, with the recorded end and pay, in one change (one save).
-    // Shifts already closed or gone are left alone, so applying the same records again changes nothing.
-    // Returns whether any shift was closed.
-    bool closeRecordedShifts(const std::vector<StaffRecord>& records);
+    // Shifts already closed or gone are left alone, so applying the same records again changes nothing
+    // (NothingToChange, nothing saved).
+    RecordChange closeRecordedShifts(const std::vector<StaffRecord>& records);
     // The same, for a finish that waits until the file holds it: the whole content is saved (awaited, see
     // saveAwaited()) even when every shift was already closed, since an earlier attempt may have closed them
-    // without writing the file. `done` hears the host's answer. False (and `done` is not called) when the
+    // without writing the file. `done` hears the host's answer. Refused (and `done` is not called) when the
     // store may not change now or another awaited save is under way.
-    bool closeRecordedShiftsSaved(const std::vector<StaffRecord>& records, SaveDone done);
+    RecordChange closeRecordedShiftsSaved(const std::vector<StaffRecord>& records, SaveDone done);
 
     std::vector<Shift> getActiveShifts() const;
     std::vector<Shift> getStaffShifts(const QString& staffId) const;
@@ -91,8 +92,8 @@ public:
 
 protected:
     // The one way the record operations change the store: puts `next` in place, notifies and saves the whole
-    // content. Refused (false, nothing changes) before the load has ended.
-    bool replaceContent(StaffState next, const char* operation);
+    // content. Refused (nothing changes) before the load has ended.
+    RecordChange replaceContent(StaffState next, const char* operation);
 
     void applyLoadedJson(const Json& content) override;
     Json contentJson() const override;

@@ -34,7 +34,7 @@ bool isRosterOf(const Session& session, const Players& roster) {
 
 // Starts one awaited write with `start`; `answered` hears the host's answer, or why the store would not
 // start it.
-void writeAwaited(const std::function<bool(FileBackedStore::SaveDone)>& start,
+void writeAwaited(const std::function<RecordChange(FileBackedStore::SaveDone)>& start,
                   const FileBackedStore::SaveDone& answered) {
     if (!start(answered)) {
         answered(RecordFiles::SaveResult::fail(
@@ -100,7 +100,7 @@ bool GameFinisher::finish(const PlaceAssignment& assignment, const QSet<QString>
 
     setBusy(true);
     QPointer<GameFinisher> self(this);
-    const bool started =
+    const RecordChange started =
         m_stores.history.addSessionSaved(session, [self, session](const RecordFiles::SaveResult& answer) {
             if (!self) {
                 return;
@@ -115,7 +115,7 @@ bool GameFinisher::finish(const PlaceAssignment& assignment, const QSet<QString>
     if (!started) {
         setBusy(false);
     }
-    return started;
+    return started.isOk();
 }
 
 bool GameFinisher::recoverInterruptedFinish() {

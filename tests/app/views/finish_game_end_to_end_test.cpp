@@ -63,11 +63,13 @@ TEST(FinishGameEndToEnd, TheEveningEndsUpInTheThreeRecordFilesAndTheTableIsClear
                                       .addonAmount = 50.0,
                                       .bountyEnabled = true,
                                       .bountyAmount = 20.0});
-    const QString anna = context.database->addDbPlayer(QStringLiteral("Анна")).id;
-    const QString boris = context.database->addDbPlayer(QStringLiteral("Борис")).id;
+    const QString anna = context.database->addDbPlayer(QStringLiteral("Анна")).value().id;
+    const QString boris = context.database->addDbPlayer(QStringLiteral("Борис")).value().id;
     const QString dealer =
-        context.staff->addStaff(QStringLiteral("Дмитро"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id;
-    context.staff->startShift(dealer, QStringLiteral("Пятница"));
+        context.staff->addStaff(QStringLiteral("Дмитро"), StaffRole::Dealer, {}, PaymentType::Hourly, 150)
+            .value()
+            .id;
+    ASSERT_TRUE(context.staff->startShift(dealer, QStringLiteral("Пятница")));
     PlayersStore& roster = *context.players;
     const QString a = roster.addPlayer(QStringLiteral("Анна"), anna);
     const QString b = roster.addPlayer(QStringLiteral("Борис"), boris);
@@ -210,7 +212,7 @@ TEST(FinishGameEndToEnd, AFinishThatCannotWriteThePlayerDatabaseKeepsTheTableAcr
     EXPECT_EQ(unfinishedFiles(services), databaseRefused);
 
     // The operator makes room and finishes again.
-    context.database->removeDbPlayer(QStringLiteral("pad"));
+    ASSERT_TRUE(context.database->removeDbPlayer(QStringLiteral("pad")));
     finishWith(services, anna, boris);
     EXPECT_TRUE(context.players->state().players.empty());
     EXPECT_EQ(unfinishedFiles(services), "");

@@ -85,7 +85,7 @@ TEST_F(PlayerCardTest, TilesSumTheGamesAndPlaceWithoutAPlacementCountsForNeither
 
 TEST_F(PlayerCardTest, TheAdjustmentRowReadsAWholeNumberAndCloses) {
     addGame(player, 1, 500, 2000, 25);
-    database.adjustRating(player, 3);
+    ASSERT_TRUE(database.adjustRating(player, 3));
     page->openCard(player);
     RatingPanel* rating = card()->ratingPanel();
     EXPECT_EQ(rating->ratingLabel()->text(), QStringLiteral("28"));
@@ -116,10 +116,10 @@ TEST_F(PlayerCardTest, TheAdjustmentRowReadsAWholeNumberAndCloses) {
     }
     EXPECT_EQ(rating->ratingLabel()->text(), QStringLiteral("32"));
 
-    database.adjustRating(player, -4);
+    ASSERT_TRUE(database.adjustRating(player, -4));
     EXPECT_EQ(rating->adjustmentLabel()->text(), QStringLiteral(" -4 корр."));
     EXPECT_EQ(rating->adjustmentLabel()->property("tone").toString(), QStringLiteral("red"));
-    database.adjustRating(player, 0);
+    ASSERT_TRUE(database.adjustRating(player, 0));
     EXPECT_TRUE(rating->adjustmentLabel()->isHidden());
 
     // The button also closes the row without storing anything.
@@ -150,7 +150,7 @@ TEST_F(PlayerCardTest, TheHistoryListsTheRecordsNewestFirstAndFollowsTheStore) {
 
     DbPlayerPatch rename;
     rename.name = QStringLiteral("Ольга Т.");
-    database.updateDbPlayer(player, rename);
+    ASSERT_TRUE(database.updateDbPlayer(player, rename));
     EXPECT_EQ(card()->nameLabel()->text(), QStringLiteral("Ольга Т."));
 }
 
@@ -204,7 +204,7 @@ TEST_F(PlayerCardTest, APlayerDeletedElsewhereTakesTheCardBackToTheList) {
     page->openCard(player);
     QTest::mouseClick(card()->editButton(), Qt::LeftButton);
     ASSERT_NE(card()->editDialog(), nullptr);
-    database.removeDbPlayer(player);
+    ASSERT_TRUE(database.removeDbPlayer(player));
     EXPECT_FALSE(page->isShowingCard());
     EXPECT_EQ(card()->editDialog(), nullptr) << "nothing left to edit";
 }
@@ -225,7 +225,7 @@ TEST_F(PlayerCardTest, WinningsCountTheBountiesAsTheHistorysWonDoes) {
     winner.bountyEarnings = 40;
     winner.netBalance = 340;
     session.players = {winner};
-    database.addGameRecord(player, gameRecordOf(winner, session));
+    ASSERT_TRUE(database.addGameRecord(player, gameRecordOf(winner, session)));
     addGame(other, 3, 200, 300, 6);  // before bounties were kept: nothing to add
 
     SessionResultsModel results{TextLookup()};

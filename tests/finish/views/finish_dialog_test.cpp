@@ -270,12 +270,12 @@ TEST_F(FinishDialogTest, APlaceHeldByAnEliminatedPlayerLeavesTooFewToFinish) {
 
 TEST_F(FinishDialogTest, StaffOnGameShowTheirTimeAndPayInHryvniasWithTheTotal) {
     const StaffMember dealer =
-        staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150);
+        staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).value();
     const StaffMember manager =
-        staff.addStaff(QStringLiteral("Olena"), StaffRole::Manager, {}, PaymentType::Daily, 1500);
-    staff.startShift(dealer.id, {});
+        staff.addStaff(QStringLiteral("Olena"), StaffRole::Manager, {}, PaymentType::Daily, 1500).value();
+    ASSERT_TRUE(staff.startShift(dealer.id, {}));
     clock.advance(20 * kMinute);
-    staff.startShift(manager.id, {});
+    ASSERT_TRUE(staff.startShift(manager.id, {}));
     clock.advance(2 * kHour);
     startGame({"Anna"});
 
@@ -292,8 +292,9 @@ TEST_F(FinishDialogTest, StaffOnGameShowTheirTimeAndPayInHryvniasWithTheTotal) {
 
     // Someone who starts a shift while the dialog is open is listed, and the time goes on for everyone.
     clock.advance(kHour);
-    staff.startShift(
-        staff.addStaff(QStringLiteral("Ivan"), StaffRole::Admin, {}, PaymentType::Hourly, 100).id, {});
+    ASSERT_TRUE(staff.startShift(
+        staff.addStaff(QStringLiteral("Ivan"), StaffRole::Admin, {}, PaymentType::Hourly, 100).value().id,
+        {}));
     ASSERT_EQ(section->lineCount(), 3);
     EXPECT_EQ(section->payLabel(0)->text(), formatPlainMoney(500, QStringLiteral("₴")));
     EXPECT_EQ(section->durationLabel(2)->text(), QStringLiteral("0м"));
@@ -318,8 +319,9 @@ TEST_F(FinishDialogTest, ClosingChangesNothing) {
 
 TEST_F(FinishDialogTest, AFailedHistorySaveKeepsTheGameAndTheDialogSoTheOperatorCanRetry) {
     const QStringList ids = startGame({"Anna", "Boris"});
-    staff.startShift(
-        staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id, {});
+    ASSERT_TRUE(staff.startShift(
+        staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).value().id,
+        {}));
     const PlayersState before = players().state();
     files.replySave(RecordFile::GameHistory, Files::saveFails(QStringLiteral("Нет места на диске")));
     FinishGameDialog* dialog = open();
@@ -356,8 +358,9 @@ TEST_F(FinishDialogTest, AFailedHistorySaveKeepsTheGameAndTheDialogSoTheOperator
 
 TEST_F(FinishDialogTest, AFileThatFailsAfterTheHistorySaysSoAndPressingAgainCompletesTheFinish) {
     const QStringList ids = startGame({"Anna", "Boris"});
-    staff.startShift(
-        staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).id, {});
+    ASSERT_TRUE(staff.startShift(
+        staff.addStaff(QStringLiteral("Dmytro"), StaffRole::Dealer, {}, PaymentType::Hourly, 150).value().id,
+        {}));
     FakeRecordFiles::settle();
     const PlayersState before = players().state();
     files.replySave(RecordFile::StaffDatabase,
@@ -431,7 +434,7 @@ TEST_F(FinishDialogTest, TheChecklistWarnsWithoutBlockingAndGivesTheLeftBounties
 }
 
 TEST_F(FinishDialogTest, PlayersNotInTheDatabaseAreTickedToJoinItAndAnUntickedOneStaysOut) {
-    const QString annaId = database.addDbPlayer(QStringLiteral("Anna")).id;
+    const QString annaId = database.addDbPlayer(QStringLiteral("Anna")).value().id;
     FakeRecordFiles::settle();
     const QString anna = players().addPlayer(QStringLiteral("Anna"), annaId);
     const QStringList ids = startGame({"Boris", "Vira"});

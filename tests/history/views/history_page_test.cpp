@@ -132,8 +132,8 @@ TEST_F(HistoryPageTest, AnEmptyHistorySaysSoAndTheListCountsTheGames) {
     EXPECT_TRUE(page->list()->isShowingEmptyState());
     EXPECT_EQ(page->list()->totalLabel()->text(), QStringLiteral("Всего: 0"));
 
-    history.addSession(threePlayerSession("s1"));
-    history.addSession(threePlayerSession("s2"));
+    ASSERT_TRUE(history.addSession(threePlayerSession("s1")));
+    ASSERT_TRUE(history.addSession(threePlayerSession("s2")));
     EXPECT_FALSE(page->list()->isShowingEmptyState());
     EXPECT_EQ(page->list()->totalLabel()->text(), QStringLiteral("Всего: 2"));
     EXPECT_EQ(list()->model()->rowCount(), 2);

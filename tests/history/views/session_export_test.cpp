@@ -80,7 +80,7 @@ TEST_F(SessionExportTest, ThePickedFileGetsTheWorkbookOfTheGameAsItNowStands) {
     EXPECT_EQ(view->exportButton()->text(), QStringLiteral("Экспорт Excel"));
     EXPECT_TRUE(view->exportMessage()->isHidden());
     // A payment marked after the finish is in the workbook.
-    history.setPlayerPayment(QStringLiteral("s1"), QStringLiteral("a"), PaymentMethod::Card);
+    ASSERT_TRUE(history.setPlayerPayment(QStringLiteral("s1"), QStringLiteral("a"), PaymentMethod::Card));
     context.settings->setClubName(QStringLiteral("Клуб «Туз»"));
     answer = folder.filePath(QStringLiteral("мой отчёт.xlsx"));
 

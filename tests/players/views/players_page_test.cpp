@@ -84,7 +84,7 @@ TEST_F(PlayersPageTest, DeletingTheLinkedDatabasePlayerLeavesTheRosterEntryWorki
     const QString linked = players().addPlayer(QStringLiteral("Андрей"), QStringLiteral("d1"));
     QApplication::processEvents();
     dbFiles.replySave(RecordFile::PlayerDatabase, Files::saved());
-    database->removeDbPlayer(QStringLiteral("d1"));
+    ASSERT_TRUE(database->removeDbPlayer(QStringLiteral("d1")));
     QApplication::processEvents();
 
     // The entry keeps its link (it now points nowhere), still shows, and its actions still work.
@@ -249,7 +249,8 @@ TEST_F(PlayersPageTest, AThousandPlayersBuildOnlyTheRowsInView) {
 
 TEST_F(PlayersPageTest, ATypedNameOfTheDatabaseLinksAndSeveralOfThatNameAreAskedAbout) {
     dbFiles.replySave(RecordFile::PlayerDatabase, Files::saved());
-    const QString secondAnna = database->addDbPlayer(QStringLiteral("анна"), QStringLiteral("Annie")).id;
+    const QString secondAnna =
+        database->addDbPlayer(QStringLiteral("анна"), QStringLiteral("Annie")).value().id;
     FakeRecordFiles::settle();
 
     // One of that name: linked at once, under the database's spelling, with the link badge.
@@ -285,8 +286,8 @@ TEST_F(PlayersPageTest, ATypedNameOfTheDatabaseLinksAndSeveralOfThatNameAreAsked
     EXPECT_EQ(playerAt(2).dbPlayerId, QStringLiteral("d2"));
 
     // With a third, "somebody new" adds the name as typed, unlinked; Escape adds nothing and keeps the text.
-    database->addDbPlayer(QStringLiteral("Анна"));
-    database->addDbPlayer(QStringLiteral("Анна"));
+    ASSERT_TRUE(database->addDbPlayer(QStringLiteral("Анна")));
+    ASSERT_TRUE(database->addDbPlayer(QStringLiteral("Анна")));
     FakeRecordFiles::settle();
     type(nameField(), QStringLiteral("Анна"));
     QTest::keyClick(nameField(), Qt::Key_Return);

@@ -336,8 +336,8 @@ TEST_F(ReportsPageTest, TheStaffCardShowsOnlyWithShiftsOfThePeriod) {
     EXPECT_EQ(page->staffCard()->totalLabel()->text(), QStringLiteral("Итого: ") + money(3000));
 
     // A month with a game but no closed shift: no staff card.
-    staff.removeStaff(QStringLiteral("anna"));
-    staff.removeStaff(QStringLiteral("boris"));
+    ASSERT_TRUE(staff.removeStaff(QStringLiteral("anna")));
+    ASSERT_TRUE(staff.removeStaff(QStringLiteral("boris")));
     EXPECT_FALSE(page->staffCard()->isVisible());
 }
 
@@ -372,7 +372,7 @@ TEST_F(ReportsPageTest, TheRatingsFollowThePeriodAndTheOverallOneIsLeftOutOfTheA
 
     // A player deleted from the database leaves the period's rating.
     choose(ReportPeriodKind::Month);
-    database.removeDbPlayer(QStringLiteral("db-ivan"));
+    ASSERT_TRUE(database.removeDbPlayer(QStringLiteral("db-ivan")));
     ASSERT_EQ(page->periodRatingCard()->rows().size(), 1u);
     EXPECT_EQ(page->periodRatingCard()->rows()[0].name, QStringLiteral("olga"));
 }
@@ -476,12 +476,14 @@ TEST_F(ReportsPageTest, AStoreChangeRefreshesThePage) {
     EXPECT_FALSE(page->staffCard()->isVisible());
 
     const QString anna =
-        staff.addStaff(QStringLiteral("Анна"), StaffRole::Admin, QString(), PaymentType::Hourly, 200).id;
-    const std::optional<Shift> shift = staff.startShift(anna, QStringLiteral("Пятничный турнир"));
-    ASSERT_TRUE(shift.has_value());
+        staff.addStaff(QStringLiteral("Анна"), StaffRole::Admin, QString(), PaymentType::Hourly, 200)
+            .value()
+            .id;
+    const Result<Shift, RecordChangeError> shift = staff.startShift(anna, QStringLiteral("Пятничный турнир"));
+    ASSERT_TRUE(shift);
     EXPECT_FALSE(page->staffCard()->isVisible()) << "an open shift does not count";
     clock.advance(kHour);
-    staff.endShift(shift->id, std::nullopt);
+    ASSERT_TRUE(staff.endShift(shift.value().id, std::nullopt));
     EXPECT_TRUE(page->staffCard()->isVisible());
 
     ASSERT_TRUE(history.deleteSession(QStringLiteral("new")));

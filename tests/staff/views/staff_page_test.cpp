@@ -64,7 +64,9 @@ protected:
 
     QString addMember(const char* name, StaffRole role, PaymentType type, double rate,
                       const char* phone = "") {
-        return staff->addStaff(QString::fromUtf8(name), role, QString::fromUtf8(phone), type, rate).id;
+        return staff->addStaff(QString::fromUtf8(name), role, QString::fromUtf8(phone), type, rate)
+            .value()
+            .id;
     }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
@@ -151,7 +153,7 @@ TEST_F(StaffPageTest, GroupsFollowTheRoleOrderAndTheSearchButTheShiftPanelDoesNo
     const QString dealer = addMember("Дмитро", StaffRole::Dealer, PaymentType::Hourly, 150, "050 777");
     addMember("Анна", StaffRole::Manager, PaymentType::Daily, 1000);
     addMember("Богдан", StaffRole::Admin, PaymentType::Hourly, 120);
-    staff->startShift(dealer, QStringLiteral("Пятница"));
+    ASSERT_TRUE(staff->startShift(dealer, QStringLiteral("Пятница")));
     showPage();
     EXPECT_EQ(directory()->groupHeadings(),
               (QStringList{QStringLiteral("Менеджеры"), QStringLiteral("Администраторы"),
@@ -208,7 +210,7 @@ TEST_F(StaffPageTest, StartingAShiftPutsTheMemberOnShiftAndTheTimeRunsOn) {
 
 TEST_F(StaffPageTest, EndingFromTheClockFixesThePayShownInTheDialog) {
     const QString id = addMember("Дмитро", StaffRole::Dealer, PaymentType::Hourly, 150);
-    staff->startShift(id, QStringLiteral("Пятница"));
+    ASSERT_TRUE(staff->startShift(id, QStringLiteral("Пятница")));
     clock.advance(2 * kHour + 20 * kMinute);
     showPage();
     click(directory()->activeRows()[0]->endButton());
@@ -240,7 +242,7 @@ TEST_F(StaffPageTest, EndingWithTypedHoursPaysThoseAndEmptyHoursPayNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const QString id = addMember("Дмитро", StaffRole::Dealer, PaymentType::Hourly, 150);
-        const QString shiftId = staff->startShift(id, QString())->id;
+        const QString shiftId = staff->startShift(id, QString()).value().id;
         clock.advance(2 * kHour + 20 * kMinute);
         if (page == nullptr) {
             showPage();
@@ -261,7 +263,7 @@ TEST_F(StaffPageTest, EndingWithTypedHoursPaysThoseAndEmptyHoursPayNothing) {
 
 TEST_F(StaffPageTest, NegativeHoursAreRefusedInTheDialogAndTheFieldSaysWhy) {
     const QString id = addMember("Дмитро", StaffRole::Dealer, PaymentType::Hourly, 150);
-    const QString shiftId = staff->startShift(id, QString())->id;
+    const QString shiftId = staff->startShift(id, QString()).value().id;
     clock.advance(kHour);
     showPage();
     page->openEndShiftDialog(shiftId);
@@ -289,11 +291,11 @@ TEST_F(StaffPageTest, NegativeHoursAreRefusedInTheDialogAndTheFieldSaysWhy) {
 
 TEST_F(StaffPageTest, ADailyMemberIsPaidTheRateAndHasNoHoursToChoose) {
     const QString id = addMember("Анна", StaffRole::Manager, PaymentType::Hourly, 1000);
-    const QString shiftId = staff->startShift(id, QString())->id;
+    const QString shiftId = staff->startShift(id, QString()).value().id;
     clock.advance(3 * kHour);
     StaffMemberPatch toDaily;
     toDaily.paymentType = PaymentType::Daily;
-    staff->updateStaff(id, toDaily);
+    ASSERT_TRUE(staff->updateStaff(id, toDaily));
     showPage();
     page->openEndShiftDialog(shiftId);
     EndShiftDialog* dialog = page->endShiftDialog();
@@ -325,12 +327,13 @@ TEST_F(StaffPageTest, AFailedSaveIsNoticedAndThePageKeepsWhatWasEntered) {
 TEST_F(StaffPageTest, TheCardShowsFiguresAndTheLogAndCanBeEditedAndDeleted) {
     const QString id = addMember("Дмитро", StaffRole::Dealer, PaymentType::Hourly, 150, "050 777");
     const QString other = addMember("Анна", StaffRole::Admin, PaymentType::Daily, 900);
-    staff->endShift(staff->startShift(id, QStringLiteral("Пятница"))->id);  // 0 minutes, no pay
-    staff->startShift(id, QStringLiteral("Суббота"));
+    ASSERT_TRUE(
+        staff->endShift(staff->startShift(id, QStringLiteral("Пятница")).value().id));  // 0 minutes, no pay
+    ASSERT_TRUE(staff->startShift(id, QStringLiteral("Суббота")));
     clock.advance(2 * kHour);
-    staff->endShift(staff->getActiveShifts()[0].id, 3.0);
-    staff->startShift(id, QStringLiteral("Воскресенье"));
-    staff->startShift(other, QString());
+    ASSERT_TRUE(staff->endShift(staff->getActiveShifts()[0].id, 3.0));
+    ASSERT_TRUE(staff->startShift(id, QStringLiteral("Воскресенье")));
+    ASSERT_TRUE(staff->startShift(other, QString()));
     clock.advance(45 * kMinute);
     showPage();
     QTest::mouseClick(directory()->rowOf(id)->nameLabel(), Qt::LeftButton);
@@ -381,8 +384,8 @@ TEST_F(StaffPageTest, TheCardShowsFiguresAndTheLogAndCanBeEditedAndDeleted) {
 
 TEST_F(StaffPageTest, TheShiftLogModelPassesTheModelChecks) {
     const QString id = addMember("Дмитро", StaffRole::Dealer, PaymentType::Daily, 900);
-    staff->endShift(staff->startShift(id, QStringLiteral("Пятница"))->id);
-    staff->startShift(id, QString());
+    ASSERT_TRUE(staff->endShift(staff->startShift(id, QStringLiteral("Пятница")).value().id));
+    ASSERT_TRUE(staff->startShift(id, QString()));
     ShiftLogModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setShifts(staff->getStaffShifts(id), clock.nowMs());

@@ -62,9 +62,9 @@ void DatabasePage::openAddDialog() {
     PlayerFormDialog* dialog = m_addDialog;
     connect(dialog, &PlayerFormDialog::submitted, this, [this, dialog](const PlayerFormValues& typed) {
         const PlayerFormValues values = trimmedValues(typed);
-        const DbPlayer added =
+        const Result<DbPlayer, RecordChangeError> added =
             m_context.database->addDbPlayer(values.name, values.nickname, values.phone, values.notes);
-        if (added.id.isEmpty()) {
+        if (!added) {
             // Refused by the store (its file has not been read yet): keep what was typed.
             dialog->showError(
                 m_context.texts->lang() == QLatin1String("en")
@@ -73,7 +73,7 @@ void DatabasePage::openAddDialog() {
             return;
         }
         Q_EMIT dialog->closeRequested();
-        openCard(added.id);
+        openCard(added.value().id);
     });
     connect(dialog, &Modal::closeRequested, this, [this, dialog] {
         m_addDialog.clear();
@@ -93,8 +93,9 @@ void DatabasePage::openDeleteConfirm(const QString& playerId) {
                                               player->name, texts.text(u"database.deleteConfirm"));
     DeleteRecordConfirm* confirm = m_deleteConfirm;
     connect(confirm, &DeleteRecordConfirm::deleteConfirmed, this, [this](const QString& id) {
-        // The card follows the store and goes back to the list by itself when it showed this player.
-        m_context.database->removeDbPlayer(id);
+        // The card follows the store and goes back to the list by itself when it showed this player. A
+        // refusal (the file not read yet) is logged by the store.
+        (void)m_context.database->removeDbPlayer(id);
     });
     connect(confirm, &Modal::closeRequested, this, [this, confirm] {
         m_deleteConfirm.clear();

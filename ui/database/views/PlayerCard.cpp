@@ -91,8 +91,10 @@ PlayerCard::PlayerCard(const AppContext& context, QWidget* parent) : QFrame(pare
     connect(m_back, &Button::clicked, this, &PlayerCard::backRequested);
     connect(m_edit, &Button::clicked, this, &PlayerCard::openEditDialog);
     connect(m_delete, &Button::clicked, this, [this] { Q_EMIT deleteRequested(m_playerId); });
-    connect(m_rating, &RatingPanel::adjustmentEntered, this,
-            [this](qint64 adjustment) { m_context.database->adjustRating(m_playerId, adjustment); });
+    connect(m_rating, &RatingPanel::adjustmentEntered, this, [this](qint64 adjustment) {
+        // A refusal (the file not read yet) is logged by the store.
+        (void)m_context.database->adjustRating(m_playerId, adjustment);
+    });
     connect(context.database, &DatabaseStore::changed, this, &PlayerCard::refresh);
 }
 
@@ -310,7 +312,8 @@ void PlayerCard::openEditDialog() {
     PlayerFormDialog* dialog = m_editDialog;
     const QString id = m_playerId;
     connect(dialog, &PlayerFormDialog::submitted, this, [this, dialog, id](const PlayerFormValues& typed) {
-        m_context.database->updateDbPlayer(id, editPatchFor(typed));
+        // A refusal (the file not read yet) is logged by the store.
+        (void)m_context.database->updateDbPlayer(id, editPatchFor(typed));
         Q_EMIT dialog->closeRequested();
     });
     connect(dialog, &Modal::closeRequested, this, [this, dialog] {

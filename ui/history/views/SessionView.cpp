@@ -87,8 +87,10 @@ SessionView::SessionView(const AppContext& context, QWidget* parent) : QFrame(pa
     connect(m_delete, &Button::clicked, this, &SessionView::openDeleteConfirm);
     connect(m_export, &Button::clicked, this, &SessionView::exportWorkbook);
     connect(m_results, &SessionResultsCard::paymentPressed, this, &SessionView::pressPayment);
-    connect(m_notes, &SessionNotesCard::notesEdited, this,
-            [this](const QString& notes) { m_context.history->updateNotes(m_sessionId, notes); });
+    connect(m_notes, &SessionNotesCard::notesEdited, this, [this](const QString& notes) {
+        // A refusal (the file not read yet, or a finished game being written) is logged by the store.
+        (void)m_context.history->updateNotes(m_sessionId, notes);
+    });
     connect(context.history, &HistoryStore::changed, this, &SessionView::refresh);
 }
 
@@ -175,8 +177,9 @@ void SessionView::pressPayment(const QString& playerId, PaymentMethod pressed) {
     if (entry == session->players.end()) {
         return;
     }
-    m_context.history->setPlayerPayment(m_sessionId, playerId,
-                                        toggledPaymentMethod(entry->player.paymentMethod, pressed));
+    // A refusal (the file not read yet, or a finished game being written) is logged by the store.
+    (void)m_context.history->setPlayerPayment(m_sessionId, playerId,
+                                              toggledPaymentMethod(entry->player.paymentMethod, pressed));
 }
 
 void SessionView::commitNotes() {
@@ -251,8 +254,9 @@ void SessionView::openDeleteConfirm() {
                                               session->config.name + QStringLiteral(" · ") + session->date);
     DeleteRecordConfirm* confirm = m_deleteConfirm;
     connect(confirm, &DeleteRecordConfirm::deleteConfirmed, this, [this](const QString& id) {
-        // The view follows the store and says sessionGone() by itself.
-        m_context.history->deleteSession(id);
+        // The view follows the store and says sessionGone() by itself. A refusal (the file not read yet,
+        // or a finished game being written) is logged by the store.
+        (void)m_context.history->deleteSession(id);
     });
     connect(confirm, &Modal::closeRequested, this, [this, confirm] {
         m_deleteConfirm.clear();

@@ -279,7 +279,8 @@ void StaffCard::openEditDialog() {
     const QString currentName = member->name;
     connect(dialog, &StaffFormDialog::submitted, this,
             [this, dialog, id, currentName](const StaffFormValues& typed) {
-                m_context.staff->updateStaff(id, staffEditPatch(typed, currentName));
+                // A refusal (the file not read yet) is logged by the store.
+                (void)m_context.staff->updateStaff(id, staffEditPatch(typed, currentName));
                 Q_EMIT dialog->closeRequested();
             });
     connect(dialog, &Modal::closeRequested, this, [this, dialog] {

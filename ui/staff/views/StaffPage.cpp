@@ -84,10 +84,10 @@ void StaffPage::openAddDialog() {
     m_addDialog = new StaffFormDialog(this, *m_context.texts, StaffFormDialog::Purpose::Add);
     StaffFormDialog* dialog = m_addDialog;
     connect(dialog, &StaffFormDialog::submitted, this, [this, dialog](const StaffFormValues& typed) {
-        const StaffMember added =
+        const Result<StaffMember, RecordChangeError> added =
             m_context.staff->addStaff(typed.name.trimmed(), typed.role, typed.phone.trimmed(),
                                       typed.paymentType, typedRate(typed), typed.notes.trimmed());
-        if (added.id.isEmpty()) {
+        if (!added) {
             // Refused by the store (its file has not been read yet): keep what was typed.
             dialog->showError(stillLoadingText());
             return;
@@ -99,7 +99,8 @@ void StaffPage::openAddDialog() {
 }
 
 void StaffPage::startShift(const QString& staffId) {
-    m_context.staff->startShift(staffId, m_context.tournament->state().config.name);
+    // Start is offered only to members the list shows; a refusal leaves them off shift, as the list shows.
+    (void)m_context.staff->startShift(staffId, m_context.tournament->state().config.name);
 }
 
 void StaffPage::openEndShiftDialog(const QString& shiftId) {
@@ -114,7 +115,11 @@ void StaffPage::openEndShiftDialog(const QString& shiftId) {
     m_endShiftDialog = new EndShiftDialog(this, *m_context.texts, *m_context.clock, *member, *shift);
     EndShiftDialog* dialog = m_endShiftDialog;
     connect(dialog, &EndShiftDialog::endConfirmed, this,
-            [this](const QString& id, std::optional<double> hours) { m_context.staff->endShift(id, hours); });
+            [this](const QString& id, std::optional<double> hours) {
+                // The dialog refuses bad hours itself, and the store logs a closed shift or an unread
+                // file; a shift removed meanwhile is refused unlogged and is gone from the list.
+                (void)m_context.staff->endShift(id, hours);
+            });
     connect(dialog, &Modal::closeRequested, this,
             [this, dialog] { closeAndDelete(m_endShiftDialog, dialog); });
     dialog->open();
@@ -131,8 +136,9 @@ void StaffPage::openDeleteConfirm(const QString& staffId) {
                                               member->name, texts.text(u"staff.deleteConfirm"));
     DeleteRecordConfirm* confirm = m_deleteConfirm;
     connect(confirm, &DeleteRecordConfirm::deleteConfirmed, this, [this](const QString& id) {
-        // The card follows the store and goes back to the list by itself when it showed this member.
-        m_context.staff->removeStaff(id);
+        // The card follows the store and goes back to the list by itself when it showed this member. A
+        // refusal (the file not read yet) is logged by the store.
+        (void)m_context.staff->removeStaff(id);
     });
     connect(confirm, &Modal::closeRequested, this,
             [this, confirm] { closeAndDelete(m_deleteConfirm, confirm); });
