@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -204,6 +206,86 @@ TEST(RecordStores, EveryChangeSavesTheWholeContentCompactly) {
         saves[0].text,
         R"({"staff":[{"id":"st-9","name":"Оля","role":"admin","phone":"","paymentType":"daily","rate":1000,)"
         R"("notes":"","createdAt":5}],"shifts":[]})");
+}
+
+// Before the load has ended every record operation is refused as NotLoaded, also one that would find nothing
+// to work on in the still empty store (an unknown id, nothing to add): the caller must not take it for done.
+TEST(RecordStores, EveryOperationBeforeTheLoadIsRefusedAsNotLoaded) {
+    FakeRecordFiles files;  // the loads are never answered
+    HistoryStore history(files);
+    DatabaseStore database(files);
+    StaffStore staff(files);
+    history.loadFromDisk();
+    database.loadFromDisk();
+    staff.loadFromDisk();
+    QSignalSpy historyChanged(&history, &FileBackedStore::changed);
+    QSignalSpy databaseChanged(&database, &FileBackedStore::changed);
+    QSignalSpy staffChanged(&staff, &FileBackedStore::changed);
+    LogCapture log;
+
+    const auto refusalOf = [](const auto& answer) {
+        return answer ? std::nullopt : std::optional<RecordChangeError>(answer.error());
+    };
+    const FileBackedStore::SaveDone unanswered = [](const RecordFiles::SaveResult&) {
+        ADD_FAILURE() << "a refused save is never answered";
+    };
+    DbPlayerPatch rename;
+    rename.name = QStringLiteral("Иван");
+    StaffMemberPatch rate;
+    rate.rate = 100;
+    const DatabaseStore::FinishedGameRecords oneRecord = {{QStringLiteral("p"), GameRecord()}};
+    const struct {
+        const char* what;
+        const FileBackedStore& store;
+        std::function<std::optional<RecordChangeError>()> change;
+    } cases[] = {
+        {"addSession", history, [&] { return refusalOf(history.addSession(Session())); }},
+        {"addSessionSaved", history,
+         [&] { return refusalOf(history.addSessionSaved(Session(), unanswered)); }},
+        {"deleteSession", history, [&] { return refusalOf(history.deleteSession(QStringLiteral("s1"))); }},
+        {"setPlayerPayment", history,
+         [&] {
+             return refusalOf(
+                 history.setPlayerPayment(QStringLiteral("s1"), QStringLiteral("a"), PaymentMethod::Cash));
+         }},
+        {"updateNotes", history,
+         [&] { return refusalOf(history.updateNotes(QStringLiteral("s1"), QStringLiteral("x"))); }},
+        {"addDbPlayer", database, [&] { return refusalOf(database.addDbPlayer(QStringLiteral("Иван"))); }},
+        {"updateDbPlayer", database,
+         [&] { return refusalOf(database.updateDbPlayer(QStringLiteral("p"), rename)); }},
+        {"removeDbPlayer", database, [&] { return refusalOf(database.removeDbPlayer(QStringLiteral("p"))); }},
+        {"addGameRecord", database,
+         [&] { return refusalOf(database.addGameRecord(QStringLiteral("p"), GameRecord())); }},
+        {"adjustRating", database, [&] { return refusalOf(database.adjustRating(QStringLiteral("p"), 5)); }},
+        {"addFinishedGameRecords", database,
+         [&] { return refusalOf(database.addFinishedGameRecords(oneRecord)); }},
+        {"addFinishedGameRecords of nothing", database,
+         [&] { return refusalOf(database.addFinishedGameRecords({})); }},
+        {"addFinishedGameSaved", database,
+         [&] { return refusalOf(database.addFinishedGameSaved({}, oneRecord, unanswered)); }},
+        {"addStaff", staff,
+         [&] { return refusalOf(staff.addStaff(QStringLiteral("Оля"), StaffRole::Admin)); }},
+        {"updateStaff", staff, [&] { return refusalOf(staff.updateStaff(QStringLiteral("st"), rate)); }},
+        {"removeStaff", staff, [&] { return refusalOf(staff.removeStaff(QStringLiteral("st"))); }},
+        {"startShift", staff, [&] { return refusalOf(staff.startShift(QStringLiteral("st"), QString())); }},
+        {"endShift", staff, [&] { return refusalOf(staff.endShift(QStringLiteral("sh"))); }},
+        {"closeRecordedShifts", staff, [&] { return refusalOf(staff.closeRecordedShifts({})); }},
+        {"closeRecordedShiftsSaved", staff,
+         [&] { return refusalOf(staff.closeRecordedShiftsSaved({}, unanswered)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<RecordChangeError> refusal = c.change();
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->kind, RecordChangeError::Kind::NotLoaded);
+        EXPECT_EQ(refusal->text, c.store.files().fileName + QStringLiteral(" has not been loaded yet"));
+    }
+    EXPECT_EQ(history.state(), HistoryState());
+    EXPECT_EQ(database.state(), DatabaseState());
+    EXPECT_EQ(staff.state(), StaffState());
+    EXPECT_EQ(historyChanged.count() + databaseChanged.count() + staffChanged.count(), 0);
+    EXPECT_FALSE(history.isAwaitingSave() || database.isAwaitingSave() || staff.isAwaitingSave());
+    EXPECT_TRUE(files.callsOf(StoresFiles::Op::Save).empty()) << "a save now would replace the whole file";
 }
 
 TEST(RecordStores, SavesKeepTheLoadedOrderAndUnknownMembers) {
