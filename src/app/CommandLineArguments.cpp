@@ -1,13 +1,25 @@
 #include "src/app/CommandLineArguments.h"
 
 #include <istream>
-#include <iterator>
 #include <string>
+
+namespace {
+// In blocks: a character at a time through a stream tied to C stdio made a 10 MiB record take a third of a
+// second to read.
+std::string readAll(std::istream& in) {
+    std::string text;
+    std::string block(std::size_t{1} << 16, '\0');
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    return text;
+}
+}  // namespace
 
 Result<Json> readJsonArguments(const QString& argument, std::istream& in) {
     std::string text;
     if (argument == QLatin1String("-")) {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        text = readAll(in);
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
             return Result<Json>::ok(Json::object());
         }
