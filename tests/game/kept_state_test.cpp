@@ -440,7 +440,8 @@ TEST_F(KeptGameStores, ClockComesBackPausedOnItsEntry) {
     EXPECT_EQ(stored(kTimerStorageKey), (Json{{"currentLevelIndex", 4},
                                               {"timeRemainingMs", 480'000},
                                               {"totalElapsedMs", 120'000},
-                                              {"totalElapsedBeforePause", 120'000}}));
+                                              {"totalElapsedBeforePause", 120'000},
+                                              {"interruptedAt", clock.steadyMs()}}));
     TimerStore restarted(clock);
     bindTimerStore(restarted, storage);
     EXPECT_FALSE(restarted.state().isRunning);

@@ -15,7 +15,7 @@ void PrintTo(const TimerState& s, std::ostream* os) {
     *os << "{running " << s.isRunning << ", index " << s.currentLevelIndex << ", remaining "
         << s.timeRemainingMs << ", startedAt " << optional(s.startedAt) << ", elapsed " << s.totalElapsedMs
         << ", before " << s.totalElapsedBeforePause << ", tournamentStartedAt "
-        << optional(s.tournamentStartedAt) << "}";
+        << optional(s.tournamentStartedAt) << ", interruptedAt " << optional(s.interruptedAt) << "}";
 }
 
 namespace {
@@ -186,7 +186,7 @@ TEST(TimerStore, LiveRemainingCountsDownOnlyWhileRunningAndNeverBelowZero) {
     EXPECT_EQ(liveRemainingMs(pausedState(), kNow + 900'000), 400'000);
 }
 
-TEST(TimerStoreKeptState, HoldsExactlyTheFourKeptFieldsAndComesBackPausedAtTheLastTick) {
+TEST(TimerStoreKeptState, HoldsTheFourKeptFieldsAndTheLastTickAndComesBackPausedThere) {
     FakeClock clock(kNow);
     TimerStore store(clock);
     store.startTimer(1'200'000);
@@ -195,21 +195,56 @@ TEST(TimerStoreKeptState, HoldsExactlyTheFourKeptFieldsAndComesBackPausedAtTheLa
     clock.advance(61'000);
     store.tick(clock.steadyMs());
 
-    // Ticks do not rewrite the remaining time: it is the one of the last start, resume, pause or move.
+    // Ticks do not rewrite the remaining time: it is the one of the last start, resume, pause or move. A
+    // running clock also keeps the moment of its last tick, which tells the next start it was interrupted.
     EXPECT_EQ(toJsonText(store.keptJson()),
               R"({"currentLevelIndex":5,"timeRemainingMs":900000,"totalElapsedMs":361000,)"
-              R"("totalElapsedBeforePause":300000})");
+              R"("totalElapsedBeforePause":300000,"interruptedAt":)" +
+                  std::to_string(kNow + 361'000) + "}");
 
-    // Back as if the clock had been paused at its last tick, less the tournament start, which is not kept.
+    // Back as if the clock had been paused at its last tick, less the tournament start, which is not kept,
+    // and marked as interrupted there.
     const TimerState restored = TimerState::fromKeptJson(*parseJson(toJsonText(store.keptJson())));
     store.pauseTimer();
     TimerState expected = store.state();
     expected.tournamentStartedAt.reset();
+    expected.interruptedAt = kNow + 361'000;
     EXPECT_EQ(restored, expected);
     EXPECT_EQ(restored.timeRemainingMs, 839'000);
 
-    // A paused clock's kept state is complete as it is.
+    // A paused clock was not interrupted, and its kept state is complete as it is.
+    expected.interruptedAt.reset();
+    EXPECT_EQ(toJsonText(store.keptJson()).find("interruptedAt"), std::string::npos);
     EXPECT_EQ(TimerState::fromKeptJson(store.keptJson()), expected);
+}
+
+// The interruption stays, across further restarts, until the operator answers it: by any start, move or
+// reset of the clock, or by dismissing it.
+TEST(TimerStoreKeptState, AnInterruptionLastsUntilTheClockIsStartedMovedResetOrItIsDismissed) {
+    const std::pair<const char*, std::function<void(TimerStore&)>> answers[] = {
+        {"resume", [](TimerStore& store) { store.resumeTimer(); }},
+        {"start", [](TimerStore& store) { store.startTimer(600'000); }},
+        {"move", [](TimerStore& store) { store.skipToLevel(3, 600'000); }},
+        {"reset", [](TimerStore& store) { store.resetTimer(600'000); }},
+        {"dismiss", [](TimerStore& store) { store.dismissInterruption(); }},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        FakeClock clock(kNow);
+        TimerStore store(clock);
+        store.replaceState(TimerState::fromKeptJson(*parseJson(
+            std::string(R"({"currentLevelIndex":2,"timeRemainingMs":400000,"interruptedAt":1700000000000})"))));
+        ASSERT_EQ(store.state().interruptedAt, 1'700'000'000'000);
+        // Kept while unanswered: a second restart still tells.
+        EXPECT_EQ(TimerState::fromKeptJson(store.keptJson()).interruptedAt, 1'700'000'000'000);
+        store.pauseTimer();
+        EXPECT_EQ(store.state().interruptedAt, 1'700'000'000'000) << "a pause of the paused clock is no answer";
+
+        answer(store);
+        EXPECT_EQ(store.state().interruptedAt, std::nullopt);
+        store.pauseTimer();
+        EXPECT_EQ(TimerState::fromKeptJson(store.keptJson()).interruptedAt, std::nullopt);
+    }
 }
 
 // The whole restart path: the running clock's store is written on its changes, and a new program reads it
@@ -234,6 +269,7 @@ TEST(TimerStoreKeptState, ARestartWhileRunningComesBackPausedOnTheSameEntry) {
     expected.timeRemainingMs = 400'000;  // the 200 s played before the restart stay played
     expected.totalElapsedMs = 1'450'000;
     expected.totalElapsedBeforePause = 1'450'000;
+    expected.interruptedAt = kNow + 1'450'000;
     EXPECT_EQ(restarted.state(), expected);
 
     // Start resumes from there: neither the countdown nor the elapsed time jumps back.
@@ -261,6 +297,8 @@ TEST(TimerStoreKeptState, ReadsDamagedOrPartialMembersAsDefaults) {
         {R"({"currentLevelIndex":1,"isRunning":true,"startedAt":1700000000000,"tournamentStartedAt":1})", 1,
          0, 0, 0},
         {R"([1,2,3])", 0, 0, 0, 0},
+        {R"({"currentLevelIndex":1,"interruptedAt":"yesterday"})", 1, 0, 0, 0},
+        {R"({"currentLevelIndex":1,"interruptedAt":17.5})", 1, 0, 0, 0},
         // Ran on past the end of its entry before the restart: nothing left, never less.
         {R"({"timeRemainingMs":50000,"totalElapsedMs":80000,"totalElapsedBeforePause":20000})", 0, 0, 80000,
          80000},
@@ -275,6 +313,7 @@ TEST(TimerStoreKeptState, ReadsDamagedOrPartialMembersAsDefaults) {
         EXPECT_FALSE(s.isRunning);
         EXPECT_EQ(s.startedAt, std::nullopt);
         EXPECT_EQ(s.tournamentStartedAt, std::nullopt);
+        EXPECT_EQ(s.interruptedAt, std::nullopt);
     }
 }
 

@@ -19,7 +19,9 @@ const struct {
 } kExpectedKeys[] = {
     {"nav", "timer blinds players prizes history database staff reports settings"},
     {"keyboard", "spaceHint arrowHint"},
-    {"timer", "start pause nextLevel prevLevel reset level ante nextBlinds breakTime elapsed noLevels"},
+    {"timer",
+     "start pause nextLevel prevLevel reset level ante nextBlinds breakTime elapsed noLevels interrupted "
+     "interruptedJustNow interruptedMinutesAgo interruptedHoursAgo resume dismiss"},
     {"blindStructure",
      "title addLevel addBreak addRegClose regCloseLabel template sb bb minutes breakLabel importJson "
      "exportJson "
@@ -103,17 +105,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 396);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 396)
+    ASSERT_EQ(expected.size(), 402);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 402)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 396u);
+        EXPECT_EQ(dictionary->size(), 402u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 396u);
+        EXPECT_EQ(reachable, 402u);
     }
 }
 
@@ -184,6 +186,14 @@ TEST(Dictionaries, UseTheTextsTheScreensAreDescribedWith) {
         {"status.addPlayerShort", "+ Игрок", "+ Player"},
         // Texts quoted where the screens are described; some differ from a near namesake on purpose.
         {"timer.noLevels", "Добавьте уровни блайндов", "Add blind levels"},
+        {"timer.interrupted",
+         "Программа остановилась, когда часы шли: в %1 (%2). %3, осталось %4. Часы стоят на паузе.",
+         "The program stopped while the clock was running: at %1 (%2). %3, %4 left. The clock is paused."},
+        {"timer.interruptedJustNow", "меньше минуты назад", "less than a minute ago"},
+        {"timer.interruptedMinutesAgo", "%1 мин назад", "%1 min ago"},
+        {"timer.interruptedHoursAgo", "%1 ч %2 мин назад", "%1 h %2 min ago"},
+        {"timer.resume", "Продолжить", "Resume"},
+        {"timer.dismiss", "Скрыть", "Dismiss"},
         {"timer.pause", "Пауза", "Pause"},
         {"blindStructure.addRegClose", "Закрытие регистрации", "Close registration"},
         {"blindStructure.regCloseLabel", "Закрытие регистрации", "Registration closed"},

@@ -22,6 +22,11 @@ Json TimerState::keptJson() const {
     kept["timeRemainingMs"] = timeRemainingMs;
     kept["totalElapsedMs"] = totalElapsedMs;
     kept["totalElapsedBeforePause"] = totalElapsedBeforePause;
+    if (isRunning && startedAt) {
+        kept["interruptedAt"] = *startedAt + (totalElapsedMs - totalElapsedBeforePause);
+    } else if (interruptedAt) {
+        kept["interruptedAt"] = *interruptedAt;
+    }
     return kept;
 }
 
@@ -40,6 +45,9 @@ TimerState TimerState::fromKeptJson(const Json& kept) {
     if (playedInSegment > 0) {
         state.timeRemainingMs = std::max<qint64>(0, state.timeRemainingMs - playedInSegment);
         state.totalElapsedBeforePause = state.totalElapsedMs;
+    }
+    if (const auto at = kept.find("interruptedAt"); at != kept.end() && at->is_number_integer()) {
+        state.interruptedAt = std::clamp<qint64>(at->get<qint64>(), 0, kLongestClockMs);
     }
     return state;
 }
@@ -63,6 +71,7 @@ void TimerStore::startTimer(qint64 durationMs) {
     next.isRunning = true;
     next.timeRemainingMs = durationMs;
     next.startedAt = now;
+    next.interruptedAt.reset();
     if (!next.tournamentStartedAt) {
         next.tournamentStartedAt = m_clock.nowMs();
     }
@@ -93,6 +102,7 @@ void TimerStore::resumeTimer() {
     TimerState next = m_state;
     next.isRunning = true;
     next.startedAt = m_clock.steadyMs();
+    next.interruptedAt.reset();
     apply(next);
 }
 
@@ -104,6 +114,7 @@ void TimerStore::advanceToLevel(int index, qint64 durationMs, qint64 entryStartM
     TimerState next = m_state;
     next.currentLevelIndex = index;
     next.timeRemainingMs = durationMs;
+    next.interruptedAt.reset();
     if (next.isRunning && next.startedAt) {
         // The old segment ends where the new entry begins: the elapsed time neither jumps nor runs back.
         const qint64 segmentEnd = std::max(entryStartMs, *next.startedAt);
@@ -125,6 +136,12 @@ void TimerStore::tick(qint64 steadyNowMs) {
     }
     TimerState next = m_state;
     next.totalElapsedMs = m_state.totalElapsedBeforePause + (steadyNowMs - *m_state.startedAt);
+    apply(next);
+}
+
+void TimerStore::dismissInterruption() {
+    TimerState next = m_state;
+    next.interruptedAt.reset();
     apply(next);
 }
 

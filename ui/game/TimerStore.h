@@ -30,15 +30,20 @@ struct TimerState {
     qint64 totalElapsedBeforePause = 0;
     // Wall time of the first start after a reset, kept until the next reset.
     std::optional<qint64> tournamentStartedAt;
+    // Set when the program stopped while the clock ran: the moment it was last known to run (its last tick,
+    // in steady time, which across a restart reads as the wall time). The operator is told on the next start
+    // and decides; any start, move or reset, or dismissing the notice, clears it.
+    std::optional<qint64> interruptedAt;
 
     bool operator==(const TimerState&) const = default;
 
     // The fields that survive a restart: currentLevelIndex, timeRemainingMs, totalElapsedMs and
-    // totalElapsedBeforePause, in that order.
+    // totalElapsedBeforePause, in that order; while the clock runs or an interruption is still unanswered,
+    // then "interruptedAt": the moment it was last known to run.
     Json keptJson() const;
     // A paused state on the kept entry: the running flag and both timestamps are not kept, so a restart
-    // always comes back paused, with the time played up to the last tick taken off the entry. Missing or
-    // mistyped members take their defaults.
+    // always comes back paused, with the time played up to the last tick taken off the entry, and
+    // `interruptedAt` set when the clock was running. Missing or mistyped members take their defaults.
     static TimerState fromKeptJson(const Json& kept);
 };
 
@@ -78,6 +83,8 @@ public:
     void resetTimer(qint64 durationMs);
     // Brings totalElapsedMs up to the steady time `steadyNowMs`; nothing while paused.
     void tick(qint64 steadyNowMs);
+    // The operator has seen that the clock stopped with the program and leaves it paused.
+    void dismissInterruption();
 
     // For restoring a kept state and for tests.
     void replaceState(const TimerState& state);

@@ -35,6 +35,12 @@ const Dictionary& englishDictionary() {
              {u"breakTime"_s, u"Break"_s},
              {u"elapsed"_s, u"Elapsed"_s},
              {u"noLevels"_s, u"Add blind levels"_s},
+             {u"interrupted"_s, u"The program stopped while the clock was running: at %1 (%2). %3, %4 left. The clock is paused."_s},
+             {u"interruptedJustNow"_s, u"less than a minute ago"_s},
+             {u"interruptedMinutesAgo"_s, u"%1 min ago"_s},
+             {u"interruptedHoursAgo"_s, u"%1 h %2 min ago"_s},
+             {u"resume"_s, u"Resume"_s},
+             {u"dismiss"_s, u"Dismiss"_s},
          }},
         {u"blindStructure"_s,
          {

@@ -35,6 +35,12 @@ const Dictionary& russianDictionary() {
              {u"breakTime"_s, u"Перерыв"_s},
              {u"elapsed"_s, u"Прошло"_s},
              {u"noLevels"_s, u"Добавьте уровни блайндов"_s},
+             {u"interrupted"_s, u"Программа остановилась, когда часы шли: в %1 (%2). %3, осталось %4. Часы стоят на паузе."_s},
+             {u"interruptedJustNow"_s, u"меньше минуты назад"_s},
+             {u"interruptedMinutesAgo"_s, u"%1 мин назад"_s},
+             {u"interruptedHoursAgo"_s, u"%1 ч %2 мин назад"_s},
+             {u"resume"_s, u"Продолжить"_s},
+             {u"dismiss"_s, u"Скрыть"_s},
          }},
         {u"blindStructure"_s,
          {

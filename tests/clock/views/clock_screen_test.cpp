@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -12,9 +14,11 @@
 #include "ui/clock/views/ClockControls.h"
 #include "ui/clock/views/ClockDisplay.h"
 #include "ui/clock/views/CountdownDigits.h"
+#include "ui/clock/views/InterruptionNotice.h"
 #include "ui/clock/views/QuickAddPlayer.h"
 #include "ui/clock/views/StatusPill.h"
 #include "ui/clock/views/TournamentClockScreen.h"
+#include "ui/core/Format.h"
 #include "ui/core/views/Button.h"
 #include "ui/game/PlayersStore.h"
 #include "ui/game/TimerStore.h"
@@ -219,3 +223,76 @@ TEST(CountdownStyle, PulsesOnlyWhenCriticalBetweenFullAndHalf) {
 }
 
 }  // namespace
+
+namespace {
+// Two starts of the program on one data folder, with the test's clock between them.
+class ClockInterruptionTest : public ::testing::Test {
+protected:
+    // The first run: the clock started and ran `ranMs` before the program stopped.
+    void runThenStop(qint64 ranMs) {
+        AppServices first(testServicesOptions(data, clock));
+        first.context().clockController->handleStart();
+        clock.advance(ranMs);
+        first.context().timer->tick(clock.steadyMs());
+    }
+
+    std::unique_ptr<TournamentClockScreen> restart() {
+        services = std::make_unique<AppServices>(testServicesOptions(data, clock));
+        auto screen = std::make_unique<TournamentClockScreen>(services->context());
+        screen->resize(1280, 800);
+        screen->show();
+        return screen;
+    }
+
+    TempDataDir data;
+    FakeClock clock;
+    std::unique_ptr<AppServices> services;
+};
+}  // namespace
+
+TEST_F(ClockInterruptionTest, TellsWhenWhereAndHowLongAgoAndResumesOnlyWhenAsked) {
+    runThenStop(125'000);
+    const qint64 stoppedAt = clock.nowMs();
+    clock.advance(12 * 60'000 + 30'000);
+    const auto screen = restart();
+
+    InterruptionNotice* notice = screen->interruptionNotice();
+    ASSERT_TRUE(notice->isVisible());
+    const qint64 firstLevelMs = services->context().tournament->state().levels.at(0).duration * 1000;
+    const QString expected =
+        QStringLiteral("Программа остановилась, когда часы шли: в %1 (12 мин назад). Уровень 1, осталось %2. "
+                       "Часы стоят на паузе.")
+            .arg(QDateTime::fromMSecsSinceEpoch(stoppedAt).toString(QStringLiteral("HH:mm")),
+                 formatCountdown(static_cast<double>(firstLevelMs - 125'000)));
+    EXPECT_EQ(notice->findChild<QLabel*>()->text(), expected);
+    EXPECT_FALSE(services->context().timer->state().isRunning) << "nothing resumes by itself";
+
+    QTest::mouseClick(notice->resumeButton(), Qt::LeftButton);
+    EXPECT_TRUE(services->context().timer->state().isRunning);
+    EXPECT_EQ(services->context().timer->liveRemainingMs(clock.steadyMs()), firstLevelMs - 125'000);
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(ClockInterruptionTest, DismissingLeavesTheClockPausedAndTheNextStartQuiet) {
+    runThenStop(5'000);
+    auto screen = restart();
+    ASSERT_TRUE(screen->interruptionNotice()->isVisible());
+    QTest::mouseClick(screen->interruptionNotice()->dismissButton(), Qt::LeftButton);
+    EXPECT_FALSE(screen->interruptionNotice()->isVisible());
+    EXPECT_FALSE(services->context().timer->state().isRunning);
+    screen.reset();
+    services.reset();
+
+    EXPECT_FALSE(restart()->interruptionNotice()->isVisible());
+}
+
+TEST_F(ClockInterruptionTest, AClockPausedBeforeTheProgramStoppedIsNotAnInterruption) {
+    {
+        AppServices first(testServicesOptions(data, clock));
+        first.context().clockController->handleStart();
+        clock.advance(5'000);
+        first.context().clockController->handleStart();  // pause
+        ASSERT_FALSE(first.context().timer->state().isRunning);
+    }
+    EXPECT_FALSE(restart()->interruptionNotice()->isVisible());
+}

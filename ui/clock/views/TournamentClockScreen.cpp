@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "src/base/Clock.h"
+#include "ui/clock/ClockInterruption.h"
 #include "ui/clock/ClockView.h"
 #include "ui/clock/TournamentClockController.h"
 #include "ui/clock/views/ClockControls.h"
 #include "ui/clock/views/ClockDisplay.h"
 #include "ui/clock/views/ClockKeyBindings.h"
+#include "ui/clock/views/InterruptionNotice.h"
 #include "ui/clock/views/QuickAddPlayer.h"
 #include "ui/clock/views/StatusPill.h"
 #include "ui/finish/views/FinishGameButton.h"
@@ -48,6 +50,15 @@ TournamentClockScreen::TournamentClockScreen(const AppContext& context, QWidget*
     header->addLayout(m_headerActions);
     column->addLayout(header);
 
+    m_interruption = new InterruptionNotice(
+        *context.texts,
+        [&context] {
+            return clockInterruptionText(*context.texts, context.timer->state(), context.tournament->state().levels,
+                                         context.clock->nowMs());
+        },
+        this);
+    column->addWidget(m_interruption);
+
     m_display = new ClockDisplay(*context.texts, this);
     column->addWidget(m_display, 1);
     m_controls = new ClockControls(*context.texts, this);
@@ -58,6 +69,8 @@ TournamentClockScreen::TournamentClockScreen(const AppContext& context, QWidget*
     connect(m_controls, &ClockControls::nextClicked, this, [controller] { controller->handleNext(); });
     connect(m_controls, &ClockControls::previousClicked, this, [controller] { controller->handlePrev(); });
     connect(m_controls, &ClockControls::resetClicked, this, [controller] { controller->handleReset(); });
+    connect(m_interruption, &InterruptionNotice::resumeClicked, this, [controller] { controller->handleStart(); });
+    connect(m_interruption, &InterruptionNotice::dismissClicked, context.timer, &TimerStore::dismissInterruption);
     m_keys = new ClockKeyBindings(
         this, [controller] { controller->handleStart(); }, [controller] { controller->handleNext(); },
         [controller] { controller->handlePrev(); });
@@ -91,6 +104,7 @@ void TournamentClockScreen::refresh() {
     m_shownTimer = m_context.timer->state();
     const ClockView view = makeClockView(m_shownTimer, m_context.tournament->state().levels, now);
     m_status->setRunning(view.isRunning);
+    m_interruption->refresh();
     const bool animating = m_display->showView(view, now);
     m_controls->showView(view);
     scheduleNextFrame(animating || view.isRunning);

@@ -9,6 +9,7 @@
 class ClockControls;
 class ClockDisplay;
 class ClockKeyBindings;
+class InterruptionNotice;
 class PoolChangedNotice;
 class QHBoxLayout;
 class QuickAddPlayer;
@@ -26,6 +27,7 @@ public:
     QuickAddPlayer* quickAdd() const { return m_quickAdd; }
     StatusPill* statusPill() const { return m_status; }
     PoolChangedNotice* poolChangedNotice() const { return m_poolChanged; }
+    InterruptionNotice* interruptionNotice() const { return m_interruption; }
     // The right end of the header, for the game's own actions (finishing it, the ICM calculator).
     QHBoxLayout* headerActions() const { return m_headerActions; }
 
@@ -45,6 +47,7 @@ private:
     QuickAddPlayer* m_quickAdd = nullptr;
     PoolChangedNotice* m_poolChanged = nullptr;
     QHBoxLayout* m_headerActions = nullptr;
+    InterruptionNotice* m_interruption = nullptr;
     ClockDisplay* m_display = nullptr;
     ClockControls* m_controls = nullptr;
     ClockKeyBindings* m_keys = nullptr;
