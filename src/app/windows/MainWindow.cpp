@@ -1,14 +1,17 @@
 #include "src/app/windows/MainWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "src/app/windows/AppServices.h"
+#include "src/app/windows/WindowPlace.h"
 #include "src/host/AppConfig.h"
 #include "ui/core/views/ErrorView.h"
 #include "ui/core/views/Modal.h"
 #include "ui/core/views/Theme.h"
+#include "ui/core/views/WheelGuard.h"
 #include "ui/game/SettingsStore.h"
 #include "ui/i18n/LanguageStore.h"
 
@@ -23,8 +26,12 @@ MainWindow::MainWindow(AppServices& services, Theme& theme, ScreenFactory screen
         frameRect.moveCenter(screen->availableGeometry().center());
         move(frameRect.topLeft());
     }
+    // Then where the operator left it, when that is still on a screen.
+    new WindowPlace(*this, services.storage(), QStringLiteral("main"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // For the dialogs too: they are windows of the same application.
+    qApp->installEventFilter(new WheelGuard(this));
 
     AppContext& context = m_services.context();
     context.theme = &m_theme;
