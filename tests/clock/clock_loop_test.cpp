@@ -68,6 +68,45 @@ TEST(ClockLoop, StartsAtOnceOnAClockThatIsAlreadyRunning) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return steps > 0; }, kWaitMs));
 }
 
+// A scheduled loop steps at once, then only when its schedule says something is due, and again at once when
+// the clock is changed from outside.
+TEST(ClockLoop, ScheduledStepsComeWhenDueAndAtOnceAfterAChangeFromOutside) {
+    FakeClock clock;
+    TimerStore store(clock);
+    std::vector<qint64> steps;
+    ClockLoop loop(
+        store, clock, [&steps](qint64 now) { steps.push_back(now); },
+        [](qint64) { return qint64(1'000'000); });  // held to a second
+    store.startTimer(600'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.size() == 1; }, kWaitMs));
+    QTest::qWait(300);
+    EXPECT_EQ(steps.size(), 1u) << "nothing is due within the second";
+
+    clock.advance(5'000);
+    store.skipToLevel(1, 600'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.size() == 2; }, kWaitMs));
+    EXPECT_EQ(steps.back(), clock.steadyMs());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.size() == 3; }, kWaitMs)) << "then a second later";
+}
+
+// The tournament clock is due on each whole second of its countdown, where the warnings and the end fall.
+TEST(ClockLoop, TheTournamentClockIsDueOnTheNextWholeSecondOfItsCountdown) {
+    FakeClock clock;
+    TimerStore store(clock);
+    const Levels levels(1);
+    TournamentClockController controller(
+        store, clock, [&levels]() -> const Levels& { return levels; }, {});
+    const struct {
+        qint64 remainingMs;
+        qint64 dueInMs;
+    } cases[] = {{61'500, 500}, {60'001, 1}, {60'000, 1000}, {59'999, 999}, {1, 1}, {0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remainingMs);
+        store.startTimer(c.remainingMs);
+        EXPECT_EQ(controller.msUntilNextStep(clock.steadyMs()), c.dueInMs);
+    }
+}
+
 // No screen anywhere: the store, the controller and the loop alone advance the clock and send the events.
 TEST(ClockLoop, DrivesTheControllerThroughTheStructureWithoutAnyScreen) {
     FakeClock clock;

@@ -61,6 +61,10 @@ void CashClockController::step(qint64 steadyNowMs) {
     }
 }
 
+qint64 CashClockController::msUntilNextStep(qint64 steadyNowMs) const {
+    return 1000 - cashSessionElapsedMs(m_store.state(), steadyNowMs) % 1000;
+}
+
 CashClockView CashClockController::view() const {
     return makeCashClockView(m_store.state(), m_config(), m_clock.steadyMs());
 }

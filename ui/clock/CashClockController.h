@@ -38,6 +38,9 @@ public:
     // One frame of the running session at the steady time `steadyNowMs`: brings the session time up to date
     // and, in the last minute before a break, sends the warning once. Nothing on a paused clock.
     void step(qint64 steadyNowMs);
+    // How long until the step next has something to do: the next whole second of the session, on which
+    // the breaks and their warning fall.
+    qint64 msUntilNextStep(qint64 steadyNowMs) const;
 
     // Arms the warning, as when the cash clock takes the timer over: a session already inside its last
     // minute before a break warns on the next step.

@@ -107,6 +107,15 @@ void TournamentClockController::step(qint64 steadyNowMs) {
     }
 }
 
+qint64 TournamentClockController::msUntilNextStep(qint64 steadyNowMs) const {
+    const qint64 remaining = liveRemainingMs(m_store.state(), steadyNowMs);
+    if (remaining <= 0) {
+        return 1;
+    }
+    const qint64 intoSecond = remaining % 1000;
+    return intoSecond == 0 ? 1000 : intoSecond;
+}
+
 ClockView TournamentClockController::view() const {
     return makeClockView(m_store.state(), m_levels(), m_clock.steadyMs());
 }

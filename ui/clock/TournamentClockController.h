@@ -36,6 +36,9 @@ public:
     // One frame of the running clock, at the steady time `steadyNowMs`. Constant work: one store read, at
     // most one store write and at most two events. Does nothing on a paused clock.
     void step(qint64 steadyNowMs);
+    // How long until the step next has something to do: the next whole second of the countdown, where
+    // the warnings and the end of the entry fall.
+    qint64 msUntilNextStep(qint64 steadyNowMs) const;
 
     // What the clock's displays show now, from the current structure.
     ClockView view() const;

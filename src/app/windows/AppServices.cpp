@@ -146,7 +146,8 @@ AppServices::AppServices(const Options& options) : m_audioPlatform(options.audio
         *m_timer, *clock, [tournament]() -> const CashConfig& { return tournament->state().cashConfig; },
         [events](const QString& name, const Json& payload) { events->send(name, payload); });
     CashClockController* cash = m_cashController.get();
-    m_cashLoop = std::make_unique<ClockLoop>(*m_timer, *clock, [cash](qint64 now) { cash->step(now); });
+    m_cashLoop = std::make_unique<ClockLoop>(*m_timer, *clock, [cash](qint64 now) { cash->step(now); },
+                                            [cash](qint64 now) { return cash->msUntilNextStep(now); });
     ClockLoop* cashLoop = m_cashLoop.get();
     cashLoop->setEnabled(false);
     auto followCashMode = [settings, cashLoop, cash] {
