@@ -250,6 +250,7 @@ TEST(SnapshotBuildingTest, PausedOnlyOnceTheGameHasBegunAndNotAtItsEnd) {
         {"paused at the very start", timer(false, 0, true, 900'000), true},
         {"after a restart: stopped, no start time kept", timer(false, 120'000, false, 780'000), true},
         {"stopped at the end of the last entry", timer(false, 1'800'000, true, 0, 1), false},
+        {"back from a restart on an entry that ran out meanwhile", timer(false, 900'000, false, 0, 0), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

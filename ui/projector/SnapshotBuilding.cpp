@@ -92,9 +92,9 @@ qint64 lateRegistrationRemainingMs(const Levels& levels, int index, qint64 remai
     return total;
 }
 
-bool isClockPaused(const TimerState& timer, bool entryRunOut) {
+bool isClockPaused(const TimerState& timer, bool structureRanOut) {
     const bool hasRun = timer.totalElapsedMs > 0 || timer.tournamentStartedAt.has_value();
-    return !timer.isRunning && hasRun && !entryRunOut;
+    return !timer.isRunning && hasRun && !structureRanOut;
 }
 
 ProjectorSnapshot buildTournamentSnapshot(const TimerState& timer, const TournamentState& tournament,
@@ -135,7 +135,8 @@ ProjectorSnapshot buildTournamentSnapshot(const TimerState& timer, const Tournam
     s.rebuyTypes = config.rebuyTypes;
     s.lateRegRemainingMs =
         lateRegistrationRemainingMs(levels, index, remaining, config.lateRegistrationLevels);
-    s.isPaused = isClockPaused(timer, remaining <= 0);
+    // An earlier entry at 0 only waits for the clock to go on (it ran out while the program was closed).
+    s.isPaused = isClockPaused(timer, remaining <= 0 && index >= static_cast<int>(levels.size()) - 1);
     return s;
 }
 

@@ -32,9 +32,9 @@ const QString& effectiveProjectorBackground(const TournamentState& tournament, c
 
 // Whether the room is shown that the clock is paused: it stands still after the game has begun (a restart
 // brings a kept clock back stopped, with the time it ran). Not before the first start, when nothing has
-// run yet, and not for a clock that stopped because its last entry ran out (`entryRunOut`): that game is
-// over, not paused.
-bool isClockPaused(const TimerState& timer, bool entryRunOut);
+// run yet, and not once the clock stopped because the structure's last entry ran out (`structureRanOut`):
+// that game is over, not paused.
+bool isClockPaused(const TimerState& timer, bool structureRanOut);
 
 // The parts of the tournament snapshot, for the few places that need one alone.
 
