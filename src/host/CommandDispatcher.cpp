@@ -142,13 +142,14 @@ void CommandDispatcher::invoke(const QString& name, Json args, Callback done) {
         return;
     }
     if (command->signature.thread == CommandThread::IoWorker && m_worker) {
-        m_worker->post([this, command, args = std::move(args), done = std::move(done), lock = m_ioLock]() mutable {
-            Result<Json> result = [&] {
-                const std::lock_guard guard(*lock);
-                return run(*command, args);
-            }();
-            answerLater(std::move(done), std::move(result));
-        });
+        m_worker->post(
+            [this, command, args = std::move(args), done = std::move(done), lock = m_ioLock]() mutable {
+                Result<Json> result = [&] {
+                    const std::lock_guard guard(*lock);
+                    return run(*command, args);
+                }();
+                answerLater(std::move(done), std::move(result));
+            });
         return;
     }
     QMetaObject::invokeMethod(

@@ -72,7 +72,8 @@ Result<DataFolderLock> DataFolderLock::tryAcquire(const QString& folder, Holder 
                             (as == Holder::Window ? kWindowWord : kCommandWord) + '\n';
     // Saying who holds it is a courtesy to a second start; the lock itself is what protects the files.
     if (::ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::pwrite(fd, line.constData(), static_cast<size_t>(line.size()), 0);
+        [[maybe_unused]] const ssize_t written =
+            ::pwrite(fd, line.constData(), static_cast<size_t>(line.size()), 0);
     }
     return Answer::ok(DataFolderLock(fd));
 }

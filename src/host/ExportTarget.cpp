@@ -60,14 +60,14 @@ Result<QString> workbookExportTarget(const QString& path, bool overwrite) {
         return target;
     }
     if (!endsInXlsx(target.value())) {
-        return Answer::fail(QStringLiteral("%1 leads to %2, whose name does not end in .xlsx")
-                                .arg(path, target.value()));
+        return Answer::fail(
+            QStringLiteral("%1 leads to %2, whose name does not end in .xlsx").arg(path, target.value()));
     }
     if (const Result<QString> data = resolveDataDirectory(); data) {
         const QString dataFolder = QFileInfo(data.value()).canonicalFilePath();
         if (isInside(target.value(), dataFolder)) {
-            return Answer::fail(
-                QStringLiteral("%1 is inside the data folder, which holds the club's records").arg(target.value()));
+            return Answer::fail(QStringLiteral("%1 is inside the data folder, which holds the club's records")
+                                    .arg(target.value()));
         }
     }
     struct stat info {};
@@ -78,8 +78,9 @@ Result<QString> workbookExportTarget(const QString& path, bool overwrite) {
         return Answer::fail(QStringLiteral("%1 is not a regular file").arg(target.value()));
     }
     if (!overwrite && !startsAsWorkbook(target.value())) {
-        return Answer::fail(QStringLiteral("%1 exists and is not a workbook; add \"overwrite\": true to replace it")
-                                .arg(target.value()));
+        return Answer::fail(
+            QStringLiteral("%1 exists and is not a workbook; add \"overwrite\": true to replace it")
+                .arg(target.value()));
     }
     return target;
 }

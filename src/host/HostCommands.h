@@ -13,7 +13,7 @@ public:
     using Callback = std::function<void(const Result<Json>&)>;
     virtual ~HostCommands() = default;
 
-    // Asynchronous: `done` runs later on the caller's thread, never inside this call. `args` is taken by value
-    // so a large text (a whole record file) can be moved to the worker instead of copied.
+    // Asynchronous: `done` runs later on the caller's thread, never inside this call. `args` is taken by
+    // value so a large text (a whole record file) can be moved to the worker instead of copied.
     virtual void invoke(const QString& name, Json args, Callback done) = 0;
 };

@@ -89,7 +89,7 @@ bool isPrivateIPv4(const QHostAddress& address) {
            address.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16);
 }
 
-enum class Answer { NotFound, Page, Channel };
+enum class Answer { NotFound, InvalidLink, Page, Channel };
 
 bool isWebSocketUpgrade(const QHttpServerRequest& request) {
     return request.value(QByteArrayLiteral("upgrade"))
@@ -97,12 +97,14 @@ bool isWebSocketUpgrade(const QHttpServerRequest& request) {
 }
 
 // Answers the page, and lets the channel's upgrade through (Qt then hands the connection to the WebSocket
-// server); everything else gets 404 with an empty body.
+// server); a page link with another key gets 404 with the invalid-link page, everything else 404 with an
+// empty body.
 class PageServer final : public QAbstractHttpServer {
 public:
     std::function<void(QTcpSocket*)> requestArrived;
     std::function<Answer(const QHttpServerRequest&)> judge;
     QByteArray page;
+    QByteArray invalidLinkPage;
 
 protected:
     // Called for every complete request, the channel's upgrade included.
@@ -112,7 +114,14 @@ protected:
             case Answer::Channel:
                 return true;
             case Answer::Page:
-                writePage(makeResponder(request, socket));
+                writePage(makeResponder(request, socket), page, QHttpServerResponder::StatusCode::Ok);
+                return true;
+            case Answer::InvalidLink:
+                if (invalidLinkPage.isEmpty()) {
+                    break;
+                }
+                writePage(makeResponder(request, socket), invalidLinkPage,
+                          QHttpServerResponder::StatusCode::NotFound);
                 return true;
             case Answer::NotFound:
                 break;
@@ -126,8 +135,9 @@ protected:
     }
 
 private:
-    void writePage(QHttpServerResponder responder) const {
-        responder.write(page,
+    static void writePage(QHttpServerResponder responder, const QByteArray& html,
+                          QHttpServerResponder::StatusCode status) {
+        responder.write(html,
                         {{"Content-Type", "text/html; charset=utf-8"},
                          {"Cache-Control", "no-store"},
                          {"Referrer-Policy", "no-referrer"},
@@ -135,7 +145,8 @@ private:
                          {"Content-Security-Policy",
                           "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; "
                           "connect-src 'self' ws: wss:; img-src data:; base-uri 'none'; form-action 'none'; "
-                          "frame-ancestors 'none'"}});
+                          "frame-ancestors 'none'"}},
+                        status);
     }
 };
 
@@ -182,6 +193,7 @@ public:
         }
         m_http = std::make_unique<PageServer>();
         m_http->page = m_page;
+        m_http->invalidLinkPage = m_invalidLinkPage;
         m_http->requestArrived = [this](QTcpSocket* socket) { requestArrived(socket); };
         m_http->judge = [this](const QHttpServerRequest& request) { return judge(request); };
         QObject::connect(m_http.get(), &QAbstractHttpServer::newWebSocketConnection, this,
@@ -228,6 +240,13 @@ public:
         }
     }
 
+    void setInvalidLinkPage(const QByteArray& html) {
+        m_invalidLinkPage = html;
+        if (m_http) {
+            m_http->invalidLinkPage = html;
+        }
+    }
+
     void broadcast(const QByteArray& message) {
         m_lastMessage = QString::fromUtf8(message);
         // A viewer that does not read its socket would make its queue grow without end: it is dropped.
@@ -268,10 +287,14 @@ private:
     Answer judge(const QHttpServerRequest& request) const {
         const QString text = request.url().path();
         const PathRequest path = readPath(text);
-        if (request.method() != QHttpServerRequest::Method::Get || !sameKey(path.key, m_key)) {
+        if (request.method() != QHttpServerRequest::Method::Get) {
             return Answer::NotFound;
         }
         const bool upgrade = isWebSocketUpgrade(request);
+        if (!sameKey(path.key, m_key)) {
+            // Someone's old link: tell them where to get a new one (an upgrade is refused without a page).
+            return path.kind == PathKind::Page && !upgrade ? Answer::InvalidLink : Answer::NotFound;
+        }
         if (path.kind == PathKind::Page && !upgrade) {
             return Answer::Page;
         }
@@ -483,6 +506,7 @@ private:
     std::vector<Viewer> m_viewers;
     QString m_key;
     QByteArray m_page;
+    QByteArray m_invalidLinkPage;
     QString m_lastMessage;
     QTimer m_heartbeat;
     std::function<void(int)> m_viewerCountHandler;
@@ -511,6 +535,10 @@ void LiveViewHttpServer::setAccessKey(const QString& key) {
 
 void LiveViewHttpServer::setPage(const QByteArray& html) {
     m_impl->setPage(html);
+}
+
+void LiveViewHttpServer::setInvalidLinkPage(const QByteArray& html) {
+    m_impl->setInvalidLinkPage(html);
 }
 
 void LiveViewHttpServer::broadcast(const QByteArray& message) {

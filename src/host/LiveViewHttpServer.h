@@ -16,6 +16,7 @@ public:
     quint16 port() const override;
     void setAccessKey(const QString& key) override;
     void setPage(const QByteArray& html) override;
+    void setInvalidLinkPage(const QByteArray& html) override;
     void broadcast(const QByteArray& message) override;
     int viewerCount() const override;
     void setViewerCountHandler(std::function<void(int)> handler) override;

@@ -13,7 +13,9 @@
 // directly. Objects made by the module are used only through these virtual functions and plain callbacks.
 //
 // Paths: GET /live/<key> (or /live/<key>/) answers the page, a WebSocket upgrade of /live/<key>/channel joins
-// the channel. Everything else, a wrong key included, is 404 with an empty body. The key is never logged.
+// the channel. A GET of a page path with another key (a link from before the key was replaced, or mistyped)
+// is 404 with the small page set by setInvalidLinkPage, which tells the viewer what to do and nothing of the
+// game. Everything else is 404 with an empty body. The key is never logged.
 class LiveViewServer {
 public:
     struct Limits {
@@ -59,6 +61,8 @@ public:
     virtual void setAccessKey(const QString& key) = 0;
     // The page served at /live/<key> (HTML, UTF-8).
     virtual void setPage(const QByteArray& html) = 0;
+    // The page that answers a link with a wrong or old key (HTML, UTF-8); empty: an empty body.
+    virtual void setInvalidLinkPage(const QByteArray& html) = 0;
     // Sends `message` (JSON text) to every viewer.
     virtual void broadcast(const QByteArray& message) = 0;
     // Asked, on this thread, for the first message of each viewer that joins: the picture of this moment, as

@@ -5,8 +5,10 @@
 #include "src/host/CommandDispatcher.h"
 
 namespace {
-// W × H of the first monitor in physical pixels, and its pixel ratio.
+// What the first monitor's taskbar leaves of it: where it is (logical), W × H in physical pixels, and its
+// pixel ratio.
 struct FirstMonitor {
+    QPoint origin{0, 0};
     QSize physical{1920, 1080};
     double devicePixelRatio = 1.0;
 };
@@ -16,8 +18,9 @@ FirstMonitor firstMonitor(const std::vector<ProjectorMonitor>& monitors) {
         return {};
     }
     const ProjectorMonitor& first = monitors.front();
+    const QRect area = first.available.isEmpty() ? first.geometry : first.available;
     const double ratio = first.devicePixelRatio > 0 ? first.devicePixelRatio : 1.0;
-    return {QSize(qRound(first.geometry.width() * ratio), qRound(first.geometry.height() * ratio)), ratio};
+    return {area.topLeft(), QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)), ratio};
 }
 
 int toLogical(int physical, double ratio) {
@@ -50,7 +53,7 @@ std::optional<ProjectorMode> projectorModeForSwitching(const QString& text) {
 QRect halfModeGeometry(const std::vector<ProjectorMonitor>& monitors) {
     const FirstMonitor first = firstMonitor(monitors);
     const int halfWidth = first.physical.width() / 2;
-    return QRect(toLogical(halfWidth, first.devicePixelRatio), 0,
+    return QRect(first.origin.x() + toLogical(halfWidth, first.devicePixelRatio), first.origin.y(),
                  toLogical(halfWidth, first.devicePixelRatio),
                  toLogical(first.physical.height(), first.devicePixelRatio));
 }
@@ -123,8 +126,7 @@ Result<bool> setProjectorMode(ProjectorWindowSystem& windows, const QString& mod
             then([&] { return windows.setFullscreen(false, std::nullopt); });
             then([&] { return windows.setFramed(true); });
             then([&] { return windows.setAlwaysOnTop(false); });
-            then([&] { return windows.resize(half.size()); });
-            then([&] { return windows.move(half.topLeft()); });
+            then([&] { return windows.fitInto(half); });
             break;
         }
         case ProjectorMode::Floating:

@@ -27,13 +27,16 @@ struct ProjectorMonitor {
     QRect geometry;  // logical pixels, in desktop coordinates
     double devicePixelRatio = 1.0;
     bool showsConsole = false;  // the operator's main window is on it
+    // What the system's own bars (a taskbar, a dock) leave of it, logical; empty: all of it.
+    QRect available;
 };
 
 // The floating window's size, in logical pixels.
 inline constexpr QSize kFloatingProjectorSize{640, 480};
 
-// The right half of the first monitor: W/2 × H at (W/2, 0) in physical pixels (W, H its physical size; 1920 ×
-// 1080 when no monitor is known), given in logical pixels of that monitor.
+// The right half of the first monitor: W/2 × H at (W/2, 0) in physical pixels of the part its taskbar leaves
+// (W, H that part's physical size; a 1920 × 1080 monitor when none is known), given in logical desktop
+// pixels. The window's frame goes inside it, so the whole window is seen.
 QRect halfModeGeometry(const std::vector<ProjectorMonitor>& monitors);
 // Where a fullscreen projector goes: with several monitors the first one that does not show the operator's
 // console (a projector must never cover the console); with one, nullopt: wherever the system places it.
@@ -45,7 +48,7 @@ struct ProjectorWindowSettings {
     std::optional<QRect> fullscreenOn;  // the monitor to cover; nullopt: where the system places the window
     bool framed = true;
     bool alwaysOnTop = false;
-    std::optional<QRect> geometry;  // logical; nullopt: the system's default place at `size`
+    std::optional<QRect> geometry;  // logical, frame included; nullopt: the system's default place at `size`
     QSize size = kFloatingProjectorSize;
 };
 
@@ -67,6 +70,8 @@ public:
     virtual Result<bool> setAlwaysOnTop(bool onTop) = 0;
     virtual Result<bool> resize(QSize logicalSize) = 0;
     virtual Result<bool> move(QPoint logicalPosition) = 0;
+    // The framed window, its frame included, exactly over `logicalArea`.
+    virtual Result<bool> fitInto(QRect logicalArea) = 0;
     // As if the user closed it.
     virtual Result<bool> closeProjector() = 0;
 };

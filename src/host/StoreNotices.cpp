@@ -19,8 +19,8 @@ void StoreNotices::add(const StoreNotice& notice) {
 }
 
 void StoreNotices::withdraw(StoreNotice::Kind kind, const QString& fileName) {
-    const auto removed =
-        std::erase_if(m_notices, [&](const StoreNotice& n) { return n.kind == kind && n.fileName == fileName; });
+    const auto removed = std::erase_if(
+        m_notices, [&](const StoreNotice& n) { return n.kind == kind && n.fileName == fileName; });
     if (removed > 0) {
         Q_EMIT changed();
     }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
+#include <map>
 
 #include "src/host/EventBus.h"
 #include "ui/clock/voice/PickVoice.h"
@@ -209,8 +211,81 @@ TEST(VoiceAnnouncer, StaysUkrainianWithPlainNumbersWhateverTheLocale) {
 TEST(SpeechPhrases, FillsEachPlaceholderOnceWithPlainDigits) {
     EXPECT_EQ(fillPhrase(QStringLiteral("{sb} на {bb} ({sb})"), {{"sb", 2500}, {"bb", 0.5}}),
               QStringLiteral("2500 на 0.5 ({sb})"));
-    EXPECT_EQ(speechPhrase("projector.regClosed"), QStringLiteral("РЕЄСТРАЦІЮ ЗАКРИТО"));
-    EXPECT_EQ(speechPhrase("no.such.key"), QStringLiteral("no.such.key"));
+    EXPECT_EQ(speechPhrase(RoomLanguage::Ukrainian, "projector.regClosed"),
+              QStringLiteral("РЕЄСТРАЦІЮ ЗАКРИТО"));
+    EXPECT_EQ(speechPhrase(RoomLanguage::English, "no.such.key"), QStringLiteral("no.such.key"));
+}
+
+// A key missing from one language would show the key itself on the wall; a placeholder missing from one
+// would leave the blinds out of what the room hears.
+TEST(SpeechPhrases, EveryLanguageHasTheUkrainianKeysWithTheirPlaceholders) {
+    const QStringList keys = speechPhraseKeys(RoomLanguage::Ukrainian);
+    ASSERT_FALSE(keys.isEmpty());
+    const QRegularExpression placeholder(QStringLiteral("\\{[a-z]+\\}"));
+    const auto placeholdersOf = [&](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+            found << match.captured();
+        }
+        found.sort();
+        return found;
+    };
+    for (const RoomLanguage language : {RoomLanguage::Russian, RoomLanguage::English}) {
+        SCOPED_TRACE(roomLanguageId(language).toStdString());
+        EXPECT_EQ(speechPhraseKeys(language), keys);
+        for (const QString& key : keys) {
+            const QByteArray name = key.toLatin1();
+            const QString text = speechPhrase(language, name.constData());
+            EXPECT_FALSE(text.trimmed().isEmpty()) << name.constData();
+            EXPECT_EQ(placeholdersOf(text),
+                      placeholdersOf(speechPhrase(RoomLanguage::Ukrainian, name.constData())))
+                << name.constData();
+        }
+    }
+}
+
+// What the room hears in each language; Ukrainian exactly as it always was.
+TEST(VoiceAnnouncer, AnnouncesInTheRoomLanguageWithItsOwnVoice) {
+    struct Case {
+        RoomLanguage language;
+        Json payload;
+        int warning;  // 0: the payload is a level change
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {RoomLanguage::Ukrainian, levelChange("blind", 400, 800, 100, 900), 0,
+         QStringLiteral("Новий рівень: блайнди 400 на 800, анте 100")},
+        {RoomLanguage::Russian, levelChange("blind", 400, 800, 100, 900), 0,
+         QStringLiteral("Новый уровень: блайнды 400 на 800, анте 100")},
+        {RoomLanguage::Russian, levelChange("blind", 1000, 2000, 0, 900), 0,
+         QStringLiteral("Новый уровень: блайнды 1000 на 2000")},
+        {RoomLanguage::Russian, levelChange("break", 0, 0, 0, 600), 0, QStringLiteral("Перерыв 10 минут")},
+        {RoomLanguage::Russian, Json{{"seconds", 60}}, 60, QStringLiteral("Внимание! Осталась одна минута")},
+        {RoomLanguage::Russian, Json{{"seconds", 30}}, 30,
+         QStringLiteral("Внимание! Осталось тридцать секунд")},
+        {RoomLanguage::English, levelChange("blind", 400, 800, 100, 900), 0,
+         QStringLiteral("New level: blinds 400 and 800, ante 100")},
+        {RoomLanguage::English, levelChange("blind", 12500, 25000, 0, 900), 0,
+         QStringLiteral("New level: blinds 12500 and 25000")},
+        {RoomLanguage::English, levelChange("break", 0, 0, 0, 90), 0, QStringLiteral("Break, 2 minutes")},
+        {RoomLanguage::English, Json{{"seconds", 60}}, 60, QStringLiteral("Attention! One minute left")},
+        {RoomLanguage::English, Json{{"seconds", 30}}, 30, QStringLiteral("Attention! Thirty seconds left")},
+    };
+    const std::map<RoomLanguage, std::pair<QString, SpeechVoice>> voices{
+        {RoomLanguage::Ukrainian, {QStringLiteral("uk-UA"), kUkrainian}},
+        {RoomLanguage::Russian, {QStringLiteral("ru-RU"), kRussian}},
+        {RoomLanguage::English, {QStringLiteral("en-GB"), kEnglish}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        AnnouncerFixture f;
+        f.engine.voiceList = {kEnglish, kRussian, kUkrainian};
+        f.settings.setRoomLanguage(c.language);
+        f.deliver(c.warning == 0 ? "level-change" : "timer-warning", c.payload);
+        ASSERT_EQ(f.spoken(), QStringList{c.expected});
+        EXPECT_EQ(f.engine.utterances.back().language, voices.at(c.language).first);
+        EXPECT_EQ(f.engine.utterances.back().voice, voices.at(c.language).second);
+    }
 }
 
 TEST(PickVoice, PrefersUkrainianThenRussianThenTheFirst) {
@@ -228,7 +303,45 @@ TEST(PickVoice, PrefersUkrainianThenRussianThenTheFirst) {
         {{}, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(pickVoice(c.voices), c.expected);
+        EXPECT_EQ(pickVoice(c.voices, RoomLanguage::Ukrainian), c.expected);
+    }
+}
+
+TEST(PickVoice, EachRoomLanguageFindsItsOwnVoiceFirst) {
+    const SpeechVoice caribbean{QStringLiteral("English_(Caribbean)"), QStringLiteral("en-029"),
+                                QStringLiteral("gmw/en-029")};
+    const SpeechVoice british{QStringLiteral("English_(Great_Britain)"), QStringLiteral("en-gb"),
+                              QStringLiteral("gmw/en")};
+    const SpeechVoice latvianRussian{QStringLiteral("Russian_(Latvia)"), QStringLiteral("ru-lv"),
+                                     QStringLiteral("zle/ru-LV")};
+    const SpeechVoice german{QStringLiteral("German"), QStringLiteral("de"), QStringLiteral("gmw/de")};
+    struct Case {
+        const char* what;
+        RoomLanguage language;
+        QList<SpeechVoice> voices;
+        std::optional<SpeechVoice> expected;
+    };
+    const std::vector<Case> cases{
+        {"British before a regional accent listed first",
+         RoomLanguage::English,
+         {caribbean, kEnglish, british, kRussian},
+         british},
+        {"American when there is no British", RoomLanguage::English, {caribbean, kEnglish}, kEnglish},
+        {"any English at all", RoomLanguage::English, {german, caribbean}, caribbean},
+        {"no English: the first voice", RoomLanguage::English, {german, kUkrainian}, german},
+        {"plain Russian before a regional one",
+         RoomLanguage::Russian,
+         {kEnglish, kUkrainian, latvianRussian, kRussian},
+         kRussian},
+        {"a regional Russian before Ukrainian",
+         RoomLanguage::Russian,
+         {kUkrainian, latvianRussian},
+         latvianRussian},
+        {"no Russian: Ukrainian", RoomLanguage::Russian, {kEnglish, kUkrainian}, kUkrainian},
+        {"none", RoomLanguage::Russian, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pickVoice(c.voices, c.language), c.expected) << c.what;
     }
 }
 
@@ -237,21 +350,26 @@ TEST(VoiceSpeaker, ChoosesTheVoiceOnceAndAgainWhenTheListChanges) {
     VoiceSpeaker speaker(engine);
 
     // No voices yet: only the language goes with the phrase, and the next phrase looks again.
-    speaker.speak(QStringLiteral("один"));
+    speaker.speak(QStringLiteral("один"), RoomLanguage::Ukrainian);
     EXPECT_EQ(engine.utterances.back().voice, std::nullopt);
     EXPECT_EQ(engine.utterances.back().language, QStringLiteral("uk-UA"));
     engine.voiceList = {kEnglish, kRussian};
-    speaker.speak(QStringLiteral("два"));
+    speaker.speak(QStringLiteral("два"), RoomLanguage::Ukrainian);
     EXPECT_EQ(engine.utterances.back().voice, kRussian);
 
     // Once chosen it is kept, even when the engine would now offer a better one without saying so.
     engine.voiceList = {kUkrainian, kRussian};
-    speaker.speak(QStringLiteral("три"));
+    speaker.speak(QStringLiteral("три"), RoomLanguage::Ukrainian);
     EXPECT_EQ(engine.utterances.back().voice, kRussian);
 
     // A reported change of the list chooses again.
     engine.setVoices({kEnglish, kUkrainian});
-    speaker.speak(QStringLiteral("чотири"));
+    speaker.speak(QStringLiteral("чотири"), RoomLanguage::Ukrainian);
     EXPECT_EQ(engine.utterances.back().voice, kUkrainian);
     EXPECT_DOUBLE_EQ(engine.utterances.back().volume, 1.0);
+
+    // Another room language chooses again, tagged with that language.
+    speaker.speak(QStringLiteral("five"), RoomLanguage::English);
+    EXPECT_EQ(engine.utterances.back().voice, kEnglish);
+    EXPECT_EQ(engine.utterances.back().language, QStringLiteral("en-GB"));
 }

@@ -61,7 +61,7 @@ TEST(EspeakEngine, SpeaksAUkrainianAnnouncementIntoTheOutput) {
     VoiceSpeaker speaker(engine);
 
     QSignalSpy ready(&engine, &EspeakEngine::phraseReady);
-    speaker.speak(QStringLiteral("Новий рівень: блайнди 400 на 800, анте 100"), 0.8);
+    speaker.speak(QStringLiteral("Новий рівень: блайнди 400 на 800, анте 100"), RoomLanguage::Ukrainian, 0.8);
     ASSERT_TRUE(ready.wait(10'000));
     ASSERT_TRUE(speaker.voice());
     EXPECT_TRUE(speaker.voice()->language.startsWith(QStringLiteral("uk")));

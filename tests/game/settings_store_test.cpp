@@ -56,6 +56,8 @@ TEST(SettingsStore, EachOperationChangesOnlyItsMember) {
          [](auto& st) { st.projectorOpen = true; }},
         {"setProjectorBackground", [](auto& s) { s.setProjectorBackground("data:image/png;base64,AA=="); },
          [](auto& st) { st.projectorBackground = "data:image/png;base64,AA=="; }},
+        {"setRoomLanguage", [](auto& s) { s.setRoomLanguage(RoomLanguage::English); },
+         [](auto& st) { st.roomLanguage = RoomLanguage::English; }},
     };
     for (const SettingsOperationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,6 +252,40 @@ TEST(SettingsRecord, GameModeReadsItsTwoIdsAndFallsBackToTournament) {
     SettingsState cash;
     cash.gameMode = GameMode::Cash;
     EXPECT_EQ(cash.toJson().at("gameMode"), "cash");
+}
+
+// The room's language is kept like the other settings; what is missing, unknown or mistyped reads as
+// Ukrainian, the language the room heard before the setting existed.
+TEST_F(SettingsPersistence, RoomLanguageIsKeptAndAnUnknownOneReadsAsUkrainian) {
+    {
+        SettingsStore store;
+        bindSettingsStore(store, storage);
+        store.setRoomLanguage(RoomLanguage::Russian);
+    }
+    EXPECT_EQ(storedState().at("roomLanguage"), "ru");
+    SettingsStore restarted;
+    bindSettingsStore(restarted, storage);
+    EXPECT_EQ(restarted.state().roomLanguage, RoomLanguage::Russian);
+
+    const struct {
+        const char* stored;
+        RoomLanguage language;
+    } cases[] = {
+        {R"({"roomLanguage":"en"})", RoomLanguage::English},
+        {R"({"roomLanguage":"uk"})", RoomLanguage::Ukrainian},
+        {R"({})", RoomLanguage::Ukrainian},
+        {R"({"roomLanguage":"de"})", RoomLanguage::Ukrainian},
+        {R"({"roomLanguage":"EN"})", RoomLanguage::Ukrainian},
+        {R"({"roomLanguage":2})", RoomLanguage::Ukrainian},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        storage.setItem(kSettingsStorageKey,
+                        QStringLiteral(R"({"state":%1,"version":0})").arg(QString::fromUtf8(c.stored)));
+        SettingsStore store;
+        bindSettingsStore(store, storage);
+        EXPECT_EQ(store.state().roomLanguage, c.language);
+    }
 }
 
 TEST(AccentColors, TableAsTheStyleLayerReadsIt) {

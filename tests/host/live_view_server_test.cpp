@@ -162,6 +162,40 @@ TEST_F(LiveViewServerTest, ServesThePageOnlyForGetWithTheRightKey) {
     }
 }
 
+// Someone with an old or mistyped link gets a page that tells them to scan the code again, still as 404 and
+// still nothing of the game; what is not a page link at all stays an empty 404.
+TEST_F(LiveViewServerTest, AWrongOrOldKeyAnswersTheInvalidLinkPage) {
+    const QByteArray invalid = "<!DOCTYPE html><p>This link is no longer valid</p>";
+    server->setInvalidLinkPage(invalid);
+    server->broadcast(R"({"mode":"tournament","tournament":{"title":"Friday"}})");
+    const QByteArray key = kKey.toUtf8();
+    const QByteArray oldKey = "fedcba9876543210fedcba9876543210";
+    for (const QByteArray& path : {"/live/" + oldKey, "/live/" + oldKey + "/", "/live/" + key.left(31) + "0",
+                                   QByteArray("/live/not-a-key")}) {
+        const HttpAnswer answer = exchange(port, get(path));
+        EXPECT_EQ(answer.status, 404) << path.constData();
+        EXPECT_EQ(answer.body, invalid) << path.constData();
+        EXPECT_TRUE(answer.head.toLower().contains("content-type: text/html; charset=utf-8"));
+        EXPECT_TRUE(answer.head.toLower().contains("content-security-policy: default-src 'none'"));
+        EXPECT_FALSE(answer.body.contains("Friday"));
+        EXPECT_FALSE(answer.head.contains(key));
+    }
+    for (const QByteArray& request :
+         {get("/"), get("/favicon.ico"), get("/live/"), get("/live/" + oldKey + "/other"),
+          get("/live/" + oldKey + "/channel"), get("/live/" + oldKey, "POST"),
+          upgrade(QStringLiteral("/live/") + QString::fromUtf8(oldKey))}) {
+        const HttpAnswer answer = exchange(port, request);
+        EXPECT_NE(answer.status, 200) << request.constData();
+        EXPECT_TRUE(answer.body.isEmpty()) << request.constData();
+    }
+    // The right key still gets the live page.
+    EXPECT_EQ(exchange(port, get("/live/" + key)).body, kPage);
+
+    // A key replaced while serving: the old link now answers the invalid-link page.
+    server->setAccessKey(QString::fromUtf8(oldKey));
+    EXPECT_EQ(exchange(port, get("/live/" + key)).body, invalid);
+}
+
 TEST_F(LiveViewServerTest, TheChannelSendsTheLatestPictureAtOnceAndEveryUpdate) {
     server->broadcast(R"({"n":1})");
     Viewer viewer(channelUrl());

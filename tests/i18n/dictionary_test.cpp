@@ -46,7 +46,8 @@ const struct {
      "accent sound soundEnabled volume levelChange warning60 warning30 soundPreset presetChime presetBell "
      "presetHorn presetDrum presetDing presetCustom uploadSound preview voice voiceEnabled announceLevels "
      "announceBreaks projector openProjector closeProjector tournamentName tournamentSettings projectorBg "
-     "chooseBg projectorMode modeFullscreen modeHalf modePip currency currencyHint clubName uploadTooLarge uploadNotAudio "
+     "chooseBg projectorMode modeFullscreen modeHalf modePip roomLanguage roomLanguageHint currency "
+     "currencyHint clubName uploadTooLarge uploadNotAudio "
      "liveView liveViewHint liveViewSwitchOn liveViewSwitchOff liveViewLinks liveViewViewers liveViewNewKey "
      "liveViewNewKeyHint liveViewNoAddress liveViewPort liveViewPortTaken liveViewUseFreePort liveViewFailed "
      "liveViewUnavailable"},
@@ -54,13 +55,14 @@ const struct {
      "titleSmall total title finishGame finishAndSave finishDialogTitle finishDialogSummary "
      "warningPrizesNotFinalized assignPlaces date duration players pool level owed won balance paid unpaid "
      "allPaid unpaidAmount cash card totalCash totalCard notes notesPlaceholder deleteSession deleteConfirm "
-     "noSessions exportExcel exportDone exportFailed back financialSummary grossPool clubFee netPool bountyPool mainPool payoutTable "
-     "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons finishSaving finishSaveFailed finishIncomplete "
+     "noSessions exportExcel exportDone exportFailed back financialSummary grossPool clubFee netPool "
+     "bountyPool mainPool payoutTable "
+     "playerResults name rebuys addons bounty finishPosition totalRebuys totalAddons finishSaving "
+     "finishSaveFailed finishIncomplete "
      "finishNotReady notEnoughPlaces checkTitle checkOwed checkBounties checkAwardRest checkAwardNeedsWinner "
      "checkRemainder checkWithoutPlace addToDatabase addToDatabaseHint"},
     {"gameMode", "tournament cash"},
-    {"cash",
-     "minBuyIn rake sessionTime breakInterval breakDuration settings nextBreakIn breakNow"},
+    {"cash", "minBuyIn rake sessionTime breakInterval breakDuration settings nextBreakIn breakNow"},
     {"error", "title reload"},
     {"rebuyTypes", "title addType name price chips"},
     {"database",
@@ -75,18 +77,22 @@ const struct {
      "autoFromTimer manualInput calculatedPay staffOnGame stillLoading"},
     {"common", "save cancel delete close all amount comment nothingFound replace"},
     {"icm", "hint prizePool prizePlaces totalChips distributed clubRemainder"},
-    {"reports", "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit trendClubFee trendUnavailable months profitCaption"},
+    {"reports",
+     "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit "
+     "trendClubFee trendUnavailable months profitCaption"},
     {"ui",
      "fileTooLarge fileReadError autoCloseShiftsOnFinish totalSalary rebuy addon rebuyDefaultName "
      "typeHeader"},
     {"status", "onAir paused addPlayerShort"},
     {"setup",
      "importDone importError.unchanged importError.unreadable importError.notJson importError.notList "
-     "importError.emptyList importError.element importError.notObject importError.missing importError.notText "
+     "importError.emptyList importError.element importError.notObject importError.missing "
+     "importError.notText "
      "importError.unknownType importError.notNumber importError.negative importError.notPositive "
      "importField.type importField.duration importField.smallBlind importField.bigBlind importField.ante "
      "exportError templateError.notSaved templateError.tooLarge templateError.invalidName"},
-    {"notice", "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile "
+    {"notice",
+     "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile "
      "tooLargeToSave finishIncomplete storageUnavailable keptState projectorFailed"},
     {"input", "negative tooLarge percentRange aboveZero"},
 };
@@ -105,17 +111,17 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 402);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 402)
+    ASSERT_EQ(expected.size(), 404);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 404)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 402u);
+        EXPECT_EQ(dictionary->size(), 404u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 402u);
+        EXPECT_EQ(reachable, 404u);
     }
 }
 
@@ -214,7 +220,8 @@ TEST(Dictionaries, UseTheTextsTheScreensAreDescribedWith) {
         {"settings.warning60", "Предупреждение за 60с", "60s warning"},
         {"settings.modePip", "Окно в окне", "Picture-in-picture"},
         {"settings.liveView", "Трансляция в сети клуба", "Live view on the club network"},
-        {"settings.liveViewPortTaken", "Порт %1 занят другой программой.", "Port %1 is used by another program."},
+        {"settings.liveViewPortTaken", "Порт %1 занят другой программой.",
+         "Port %1 is used by another program."},
         {"settings.liveViewUseFreePort", "Использовать порт %1", "Use port %1"},
         {"settings.liveViewViewers", "Зрителей: %1", "Viewers: %1"},
         {"history.warningPrizesNotFinalized", "Призы не утверждены — суммы выплат будут расчётными",

@@ -106,8 +106,9 @@ TEST(LiveViewMessageTest, CarriesThePictureAndNothingPersonal) {
 // The message carries the picture and the times, nothing else (the snapshot's own members are pinned, with a
 // word for whoever adds one, in snapshot_building_test).
 TEST(LiveViewMessageTest, CarriesOnlyThePictureAndTheTimes) {
-    EXPECT_EQ(keysOf(liveViewMessage(ProjectorSnapshot{})),
-              (std::set<std::string>{"mode", "running", "palette", "times", "tournament", "cash"}));
+    EXPECT_EQ(
+        keysOf(liveViewMessage(ProjectorSnapshot{})),
+        (std::set<std::string>{"mode", "language", "running", "palette", "times", "tournament", "cash"}));
 }
 
 TEST(LiveViewMessageTest, CashGamesSendTheCashPicture) {
@@ -133,6 +134,11 @@ TEST(LiveViewMessageTest, CashGamesSendTheCashPicture) {
     ProjectorSnapshot reset = snapshot;
     reset.sessionElapsedMs = 0;
     EXPECT_TRUE(liveViewPictureChanged(snapshot, reset, 1000));
+}
+
+ProjectorSnapshot inEnglish(ProjectorSnapshot snapshot) {
+    snapshot.language = RoomLanguage::English;
+    return snapshot;
 }
 
 TEST(LiveViewMessageTest, OnlyChangesThePageCannotCountThemselvesCallForAMessage) {
@@ -165,10 +171,11 @@ TEST(LiveViewMessageTest, OnlyChangesThePageCannotCountThemselvesCallForAMessage
         {at(paused, kMessageNow + 1000), 1000, true, "paused"},
         {at(adjusted, kMessageNow + 1000), 1000, true, "a minute added by hand"},
         {at(nextLevel, kMessageNow + 1000), 1000, true, "the next level"},
-        {buildTournamentSnapshot(running, tournament, oneMoreOut, QStringLiteral("green"), kMessageNow + 500), 500,
-         true, "a player out"},
-        {buildTournamentSnapshot(running, tournament, roster, QStringLiteral("blue"), kMessageNow + 500), 500, true,
-         "another accent"},
+        {buildTournamentSnapshot(running, tournament, oneMoreOut, QStringLiteral("green"), kMessageNow + 500),
+         500, true, "a player out"},
+        {buildTournamentSnapshot(running, tournament, roster, QStringLiteral("blue"), kMessageNow + 500), 500,
+         true, "another accent"},
+        {inEnglish(at(running, kMessageNow + 500)), 500, true, "the room's language"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(liveViewPictureChanged(sent, each.now, each.elapsedMs), each.changed) << each.why;

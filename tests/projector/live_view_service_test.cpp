@@ -169,3 +169,35 @@ TEST_F(LiveViewServiceTest, SendsWhenThePictureChangesAndOnceASecondOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page and the invalid-link page are in the room's language, and follow it while serving; a phone
+// already watching learns it from the next message.
+TEST_F(LiveViewServiceTest, BothPagesAreInTheRoomsLanguageAndFollowIt) {
+    service.switchOn();
+    EXPECT_TRUE(network->page.contains("<html lang=\"uk\">"));
+    EXPECT_TRUE(network->page.contains("<script>"));
+    EXPECT_TRUE(QString::fromUtf8(network->invalidLinkPage).contains(QStringLiteral("відскануйте QR-код")));
+
+    network->setViewers(1);
+    const qsizetype sentBefore = network->broadcasts.size();
+    settings.setRoomLanguage(RoomLanguage::English);
+    EXPECT_TRUE(network->page.contains("<html lang=\"en\">"));
+    const QString invalid = QString::fromUtf8(network->invalidLinkPage);
+    EXPECT_TRUE(invalid.contains(QStringLiteral("<html lang=\"en\">")));
+    EXPECT_TRUE(
+        invalid.contains(QStringLiteral("This link is no longer valid — scan the QR code at the floor")));
+    runFor(LiveViewService::kCheckIntervalMs);
+    ASSERT_GT(network->broadcasts.size(), sentBefore);
+    EXPECT_EQ(parseJson(QString::fromUtf8(network->broadcasts.back())).value()["language"], "en");
+
+    // Chosen while the live view is off, the language is there when it comes back.
+    service.switchOff();
+    settings.setRoomLanguage(RoomLanguage::Russian);
+    service.switchOn();
+    EXPECT_TRUE(network->page.contains("<html lang=\"ru\">"));
+    EXPECT_TRUE(QString::fromUtf8(network->invalidLinkPage).contains(QStringLiteral("отсканируйте QR-код")));
+}
+
+}  // namespace

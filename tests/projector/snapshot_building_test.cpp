@@ -85,12 +85,14 @@ TEST(SnapshotBuildingTest, ChipCountAndAverageStackFollowTheRoster) {
     // Halves go up: 10001 chips over two players is 5000.5, shown as 5001.
     TournamentConfig odd;
     odd.startingChips = 5000;
-    EXPECT_EQ(tournamentSnapshot({snapshotBlind(15)}, pausedOn(0, 0), {player(0, 0, 1), player()}, odd).avgStack,
-              5001);
+    EXPECT_EQ(
+        tournamentSnapshot({snapshotBlind(15)}, pausedOn(0, 0), {player(0, 0, 1), player()}, odd).avgStack,
+        5001);
 }
 
 TEST(SnapshotBuildingTest, NextBreakCountsThePlayingTimeUpToTheNextBreak) {
-    const Levels levels{snapshotBlind(10), snapshotBlind(20), snapshotPause(10), snapshotBlind(30), snapshotPause(5), snapshotBlind(15)};
+    const Levels levels{snapshotBlind(10), snapshotBlind(20), snapshotPause(10),
+                        snapshotBlind(30), snapshotPause(5),  snapshotBlind(15)};
     const struct {
         const char* what;
         int index;
@@ -112,7 +114,8 @@ TEST(SnapshotBuildingTest, NextBreakCountsThePlayingTimeUpToTheNextBreak) {
 
 TEST(SnapshotBuildingTest, RegistrationClosesOnTheMarkerAndLateRegistrationCountsDownToIt) {
     // Marker at index 5; before it, the late registration runs to the marker's start.
-    Levels withMarker{snapshotBlind(10), snapshotBlind(10), snapshotBlind(10), snapshotPause(5), snapshotBlind(10), marker(1), snapshotBlind(10)};
+    Levels withMarker{snapshotBlind(10), snapshotBlind(10), snapshotBlind(10), snapshotPause(5),
+                      snapshotBlind(10), marker(1),         snapshotBlind(10)};
     TournamentConfig config;
     config.lateRegistrationLevels = 2;  // ignored while there is a marker
     const struct {
@@ -166,7 +169,7 @@ TEST(SnapshotBuildingTest, CashSnapshotAtTwoHoursFiveIsOnBreakWithTenMinutesLeft
     timer.isRunning = true;
     timer.totalElapsedBeforePause = 3'600'000;
     timer.startedAt = kSnapshotNow - 3'900'000;  // 1:05:00 of this segment
-    CashConfig cash;                     // a break of 15 minutes every 120
+    CashConfig cash;                             // a break of 15 minutes every 120
     cash.smallBlind = 5;
     cash.bigBlind = 10;
     cash.currency = QStringLiteral("₴");
@@ -218,6 +221,70 @@ TEST(SnapshotBuildingTest, ThePotTileSaysWhenItHoldsTheBountiesThePrizePoolLeave
     }
 }
 
+// The room is told the clock is paused once the game has begun and the clock stands still; a restart brings
+// the kept clock back stopped without its start time, with only the time it ran.
+TEST(SnapshotBuildingTest, PausedOnlyOnceTheGameHasBegunAndNotAtItsEnd) {
+    const Levels levels = {snapshotBlind(15), snapshotBlind(15)};
+    const auto timer = [](bool running, qint64 elapsedMs, bool started, qint64 remainingMs, int index = 0) {
+        TimerState t = pausedOn(index, remainingMs);
+        t.isRunning = running;
+        if (running) {
+            t.startedAt = kSnapshotNow;
+        }
+        t.totalElapsedMs = elapsedMs;
+        t.totalElapsedBeforePause = elapsedMs;
+        if (started) {
+            t.tournamentStartedAt = kSnapshotNow - elapsedMs;
+        }
+        return t;
+    };
+    const struct {
+        const char* what;
+        TimerState timer;
+        bool paused;
+    } cases[] = {
+        {"before the first start", timer(false, 0, false, 900'000), false},
+        {"before the first start, moved to a later level by hand", timer(false, 0, false, 900'000, 1), false},
+        {"running", timer(true, 120'000, true, 780'000), false},
+        {"paused by the operator", timer(false, 120'000, true, 780'000), true},
+        {"paused at the very start", timer(false, 0, true, 900'000), true},
+        {"after a restart: stopped, no start time kept", timer(false, 120'000, false, 780'000), true},
+        {"stopped at the end of the last entry", timer(false, 1'800'000, true, 0, 1), false},
+        {"back from a restart on an entry that ran out meanwhile", timer(false, 900'000, false, 0, 0), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(tournamentSnapshot(levels, c.timer).isPaused, c.paused);
+        // The kept form a restart comes back from says the same.
+        if (!c.timer.isRunning) {
+            EXPECT_EQ(tournamentSnapshot(levels, TimerState::fromKeptJson(c.timer.keptJson())).isPaused,
+                      c.paused && c.timer.totalElapsedMs > 0);
+        }
+    }
+
+    // A cash session has no end: stopped after it has run, it is paused whatever its time.
+    CashConfig cash;
+    EXPECT_FALSE(buildCashSnapshot(timer(false, 0, false, 0), cash, {}, "green", kSnapshotNow).isPaused);
+    EXPECT_TRUE(
+        buildCashSnapshot(timer(false, 3'600'000, false, 0), cash, {}, "green", kSnapshotNow).isPaused);
+    EXPECT_FALSE(
+        buildCashSnapshot(timer(true, 3'600'000, true, 0), cash, {}, "green", kSnapshotNow).isPaused);
+}
+
+TEST(SnapshotBuildingTest, TheRoomLanguageComesFromTheSettingsInBothModes) {
+    const TournamentState tournament = TournamentState::defaults();
+    SettingsState settings;
+    EXPECT_EQ(buildProjectorSnapshot(settings, tournament, TimerState{}, {}, kSnapshotNow).language,
+              RoomLanguage::Ukrainian);
+    settings.roomLanguage = RoomLanguage::English;
+    EXPECT_EQ(buildProjectorSnapshot(settings, tournament, TimerState{}, {}, kSnapshotNow).language,
+              RoomLanguage::English);
+    settings.gameMode = GameMode::Cash;
+    settings.roomLanguage = RoomLanguage::Russian;
+    EXPECT_EQ(buildProjectorSnapshot(settings, tournament, TimerState{}, {}, kSnapshotNow).language,
+              RoomLanguage::Russian);
+}
+
 TEST(SnapshotBuildingTest, GameModeAndBackgroundComeFromTheSettings) {
     TournamentState tournament = TournamentState::defaults();
     SettingsState settings;
@@ -235,22 +302,23 @@ TEST(SnapshotBuildingTest, GameModeAndBackgroundComeFromTheSettings) {
 // Every member travels to the projector and, through the live view, to every phone in the room: a new one
 // must hold nothing personal (no name, phone or money of a player) before it joins this list.
 TEST(ProjectorSnapshotJsonTest, MembersTravelInTheirOrderAndComeBackWhole) {
-    const char* order[] = {"gameMode",         "currentLevelIndex",
-                           "timeRemainingMs",  "totalElapsedMs",
-                           "isRunning",        "tournamentName",
-                           "totalEntries",     "playersIn",
-                           "avgStack",         "chipCount",
-                           "totalPot",         "currency",
-                           "nextBreakMs",      "lateRegistrationLevels",
-                           "accentColor",      "levels",
-                           "prizesFinalized",  "finalPayouts",
-                           "clubFee",          "netPool",
-                           "registrationOpen", "guarantee",
-                           "totalRebuys",      "totalAddons",
-                           "rebuyTypes",       "lateRegRemainingMs",
-                           "cashSmallBlind",   "cashBigBlind",
-                           "sessionElapsedMs", "isOnBreak",
-                           "timeToNextBreakMs", "bountyPool"};
+    const char* order[] = {"gameMode",          "currentLevelIndex",
+                           "timeRemainingMs",   "totalElapsedMs",
+                           "isRunning",         "tournamentName",
+                           "totalEntries",      "playersIn",
+                           "avgStack",          "chipCount",
+                           "totalPot",          "currency",
+                           "nextBreakMs",       "lateRegistrationLevels",
+                           "accentColor",       "levels",
+                           "prizesFinalized",   "finalPayouts",
+                           "clubFee",           "netPool",
+                           "registrationOpen",  "guarantee",
+                           "totalRebuys",       "totalAddons",
+                           "rebuyTypes",        "lateRegRemainingMs",
+                           "cashSmallBlind",    "cashBigBlind",
+                           "sessionElapsedMs",  "isOnBreak",
+                           "timeToNextBreakMs", "bountyPool",
+                           "language",          "isPaused"};
     TournamentState tournament = TournamentState::defaults();
     tournament.config.rebuyTypes = {RebuyType{QStringLiteral("t"), QStringLiteral("Addon"), 100, 5000, true}};
     tournament.payoutFinalization.isFinalized = true;
@@ -266,6 +334,14 @@ TEST(ProjectorSnapshotJsonTest, MembersTravelInTheirOrderAndComeBackWhole) {
     // Whole numbers are written as integers, as other tools write them.
     EXPECT_EQ(toJsonText(json["chipCount"]), "45300");
     EXPECT_EQ(ProjectorSnapshot::fromJson(json), built);
+
+    ProjectorSnapshot english = built;
+    english.language = RoomLanguage::English;
+    EXPECT_EQ(english.toJson()["language"], "en");
+    EXPECT_EQ(ProjectorSnapshot::fromJson(english.toJson()), english);
+    Json unknown = english.toJson();
+    unknown["language"] = "de";
+    EXPECT_EQ(ProjectorSnapshot::fromJson(unknown).language, RoomLanguage::Ukrainian);
 }
 
 TEST(ProjectorSnapshotJsonTest, TheDefaultSnapshotIsTheProjectorsFirstPicture) {

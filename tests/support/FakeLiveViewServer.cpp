@@ -62,6 +62,10 @@ void FakeLiveViewServer::setPage(const QByteArray& html) {
     m_network->page = html;
 }
 
+void FakeLiveViewServer::setInvalidLinkPage(const QByteArray& html) {
+    m_network->invalidLinkPage = html;
+}
+
 void FakeLiveViewServer::broadcast(const QByteArray& message) {
     m_network->broadcasts.push_back(message);
 }

@@ -27,6 +27,7 @@ struct FakeLiveViewNetwork {
     int closes = 0;
     QStringList keys;
     QByteArray page;
+    QByteArray invalidLinkPage;
     QList<QByteArray> broadcasts;
     int serversMade = 0;
 
@@ -51,6 +52,7 @@ public:
     quint16 port() const override { return m_network->port; }
     void setAccessKey(const QString& key) override;
     void setPage(const QByteArray& html) override;
+    void setInvalidLinkPage(const QByteArray& html) override;
     void broadcast(const QByteArray& message) override;
     int viewerCount() const override { return m_network->viewers; }
     void setViewerCountHandler(std::function<void(int)> handler) override;

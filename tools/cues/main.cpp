@@ -1,5 +1,5 @@
-// Renders every sound cue (and, with --voice, the spoken announcements) to mono WAV files, so they can be
-// listened to or compared without a display or an audio device:
+// Renders every sound cue (and, with --voice, the spoken announcements in each room language) to mono WAV
+// files, so they can be listened to or compared without a display or an audio device:
 //   cues OUTDIR [--volume V] [--custom FILE] [--voice]
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -65,14 +65,9 @@ bool renderCustom(const QString& file, double volume, const QDir& out) {
     return writeMonoWav(out.filePath(QStringLiteral("custom.wav")), renderSource(source, kRate), kRate);
 }
 
-bool renderVoice(double volume, const QDir& out) {
-    LastSoundOutput output;
-    EspeakEngine engine(output);
-    VoiceSpeaker speaker(engine);
-    if (!waitFor([&] { return !engine.voices().isEmpty(); }, 10'000)) {
-        std::fprintf(stderr, "voice: the speech synthesiser offers no voices\n");
-        return false;
-    }
+// The announcement examples in `language`, as voice-<language>-<phrase>.wav.
+bool renderVoiceIn(RoomLanguage language, EspeakEngine& engine, LastSoundOutput& output,
+                   VoiceSpeaker& speaker, double volume, const QDir& out) {
     const SpeechSettings speech;
     auto level = [](LevelType type, double smallBlind, double bigBlind, double ante, double duration) {
         Level l;
@@ -84,20 +79,22 @@ bool renderVoice(double volume, const QDir& out) {
         return l;
     };
     const std::vector<std::pair<QString, std::optional<QString>>> phrases{
-        {QStringLiteral("voice-level"),
-         levelChangeAnnouncement(level(LevelType::Blind, 400, 800, 100, 900), speech)},
-        {QStringLiteral("voice-level-no-ante"),
-         levelChangeAnnouncement(level(LevelType::Blind, 100, 200, 0, 900), speech)},
-        {QStringLiteral("voice-break"),
-         levelChangeAnnouncement(level(LevelType::Break, 0, 0, 0, 600), speech)},
-        {QStringLiteral("voice-warning60"), warningAnnouncement(60, speech)},
-        {QStringLiteral("voice-warning30"), warningAnnouncement(30, speech)},
+        {QStringLiteral("level"),
+         levelChangeAnnouncement(level(LevelType::Blind, 400, 800, 100, 900), speech, language)},
+        {QStringLiteral("level-no-ante"),
+         levelChangeAnnouncement(level(LevelType::Blind, 100, 200, 0, 900), speech, language)},
+        {QStringLiteral("break"),
+         levelChangeAnnouncement(level(LevelType::Break, 0, 0, 0, 600), speech, language)},
+        {QStringLiteral("warning60"), warningAnnouncement(60, speech, language)},
+        {QStringLiteral("warning30"), warningAnnouncement(30, speech, language)},
     };
+    const QString prefix = QStringLiteral("voice-%1-").arg(roomLanguageId(language));
     bool ok = true;
-    for (const auto& [name, text] : phrases) {
+    for (const auto& [phrase, text] : phrases) {
+        const QString name = prefix + phrase;
         bool ready = false;
         const auto connection = QObject::connect(&engine, &EspeakEngine::phraseReady, [&] { ready = true; });
-        speaker.speak(text.value_or(QString()), volume);
+        speaker.speak(text.value_or(QString()), language, volume);
         const bool finished = waitFor([&] { return ready; }, 30'000);
         QObject::disconnect(connection);
         if (!finished || !output.last) {
@@ -111,7 +108,24 @@ bool renderVoice(double volume, const QDir& out) {
         std::printf("%s: %s\n", qPrintable(name), qPrintable(*text));
     }
     if (const auto& voice = speaker.voice()) {
-        std::printf("voice: %s (%s)\n", qPrintable(voice->name), qPrintable(voice->language));
+        std::printf("voice %s: %s (%s)\n", qPrintable(roomLanguageId(language)), qPrintable(voice->name),
+                    qPrintable(voice->language));
+    }
+    return ok;
+}
+
+bool renderVoice(double volume, const QDir& out) {
+    LastSoundOutput output;
+    EspeakEngine engine(output);
+    VoiceSpeaker speaker(engine);
+    if (!waitFor([&] { return !engine.voices().isEmpty(); }, 10'000)) {
+        std::fprintf(stderr, "voice: the speech synthesiser offers no voices\n");
+        return false;
+    }
+    bool ok = true;
+    for (const RoomLanguage language :
+         {RoomLanguage::Ukrainian, RoomLanguage::Russian, RoomLanguage::English}) {
+        ok = renderVoiceIn(language, engine, output, speaker, volume, out) && ok;
     }
     return ok;
 }
@@ -131,7 +145,9 @@ int main(int argc, char** argv) {
                                           QStringLiteral("An audio file to render as the custom sound."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption voiceOption(
-        QStringLiteral("voice"), QStringLiteral("Also speak the announcement examples (voice-*.wav)."));
+        QStringLiteral("voice"),
+        QStringLiteral(
+            "Also speak the announcement examples in every room language (voice-<uk|ru|en>-*.wav)."));
     parser.addOptions({volumeOption, customOption, voiceOption});
     parser.process(app);
 

@@ -46,6 +46,7 @@ public:
     quint16 port() const override { return m_port; }
     void setAccessKey(const QString&) override {}
     void setPage(const QByteArray&) override {}
+    void setInvalidLinkPage(const QByteArray&) override {}
     void broadcast(const QByteArray&) override {}
     void setJoinMessageProvider(std::function<QByteArray()>) override {}
     int viewerCount() const override { return m_port != 0 ? sceneNetwork().viewers : 0; }

@@ -1,5 +1,5 @@
-// The projector window in its states, at 1280×720, full HD and 4K (the projector's texts are Ukrainian
-// whatever the interface language).
+// The projector window in its states, at 1280×720, full HD and 4K (the projector's texts are in the room's
+// language whatever the interface language: Ukrainian unless a scene chooses another).
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +12,7 @@
 #include "ui/clock/sound/DataUrl.h"
 #include "ui/game/PlayersStore.h"
 #include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
 #include "ui/game/TournamentStore.h"
 
 namespace {
@@ -52,6 +53,16 @@ void seedCashGame(SceneStage& stage, int count, double smallBlind, double bigBli
     stage.runClockAt(0, 0, elapsedMs);
 }
 
+// Eight players left of forty, the five prizes finalized, the clock on its twelfth entry.
+void seedFinalTable(SceneStage& stage) {
+    seedGame(stage, 40, 32);
+    stage.context.tournament->setFinalPayouts({FinalPayout{1, 18500}, FinalPayout{2, 11000},
+                                               FinalPayout{3, 7400}, FinalPayout{4, 5200},
+                                               FinalPayout{5, 3900}});
+    stage.context.tournament->finalizePrizes();
+    stage.runClockAt(12, 9 * 60'000 + 4'000, 201 * 60'000);
+}
+
 void setGuarantee(SceneStage& stage, double amount) {
     TournamentConfigPatch patch;
     patch.guarantee = amount;
@@ -89,6 +100,30 @@ QString feltPicture() {
 
 Scene projectorScene(const char* name, std::function<void(SceneStage&)> prepare) {
     return Scene{QString::fromLatin1(name), std::move(prepare), {}, Scene::Window::Projector};
+}
+
+// The evening in the room's `language`, the clock running or paused by the operator: the tournament on a
+// level with an ante, or a cash table; "projector-room-<id>-running", "projector-cash-room-<id>-paused"...
+Scene roomScene(RoomLanguage language, bool cash, bool paused) {
+    const QString name = QStringLiteral("projector-%1room-%2-%3")
+                             .arg(cash ? QStringLiteral("cash-") : QString(), roomLanguageId(language),
+                                  paused ? QStringLiteral("paused") : QStringLiteral("running"));
+    return Scene{name,
+                 [language, cash, paused](SceneStage& stage) {
+                     if (cash) {
+                         seedCashGame(stage, 9, 1000, 2000, 2 * 3'600'000 + 5 * 60'000);
+                     } else {
+                         seedGame(stage, 128, 31);
+                         setGuarantee(stage, 250000);
+                         stage.runClockAt(8, 11 * 60'000 + 23'000, 141 * 60'000);
+                     }
+                     stage.context.settings->setRoomLanguage(language);
+                     if (paused) {
+                         stage.context.timer->pauseTimer();
+                     }
+                 },
+                 {},
+                 Scene::Window::Projector};
 }
 
 const SceneRegistration projectorScenes{
@@ -133,15 +168,7 @@ const SceneRegistration projectorScenes{
                        stage.context.tournament->updateConfig(patch);
                        stage.runClockAt(6, 41'000, 98 * 60'000);
                    }),
-    projectorScene("projector-finalized-prizes",
-                   [](SceneStage& stage) {
-                       seedGame(stage, 40, 32);
-                       stage.context.tournament->setFinalPayouts(
-                           {FinalPayout{1, 18500}, FinalPayout{2, 11000}, FinalPayout{3, 7400},
-                            FinalPayout{4, 5200}, FinalPayout{5, 3900}});
-                       stage.context.tournament->finalizePrizes();
-                       stage.runClockAt(12, 9 * 60'000 + 4'000, 201 * 60'000);
-                   }),
+    projectorScene("projector-finalized-prizes", seedFinalTable),
     // With bounties the pot holds more than the prizes paid by place, and its tile says so.
     projectorScene("projector-pot-with-bounties",
                    [](SceneStage& stage) {
@@ -164,5 +191,20 @@ const SceneRegistration projectorScenes{
                    [](SceneStage& stage) { seedCashGame(stage, 7, 25, 50, 47 * 60'000 + 12'000); }),
     projectorScene("projector-cash-on-break",
                    [](SceneStage& stage) { seedCashGame(stage, 9, 1000, 2000, 2 * 3'600'000 + 5 * 60'000); }),
+    // English places are numbered: 1st, 2nd, 3rd.
+    projectorScene("projector-room-en-prizes",
+                   [](SceneStage& stage) {
+                       seedFinalTable(stage);
+                       stage.context.settings->setRoomLanguage(RoomLanguage::English);
+                   }),
+};
+
+const SceneRegistration roomLanguageScenes{
+    roomScene(RoomLanguage::Ukrainian, false, false), roomScene(RoomLanguage::Ukrainian, false, true),
+    roomScene(RoomLanguage::Russian, false, false),   roomScene(RoomLanguage::Russian, false, true),
+    roomScene(RoomLanguage::English, false, false),   roomScene(RoomLanguage::English, false, true),
+    roomScene(RoomLanguage::Ukrainian, true, false),  roomScene(RoomLanguage::Ukrainian, true, true),
+    roomScene(RoomLanguage::Russian, true, false),    roomScene(RoomLanguage::Russian, true, true),
+    roomScene(RoomLanguage::English, true, false),    roomScene(RoomLanguage::English, true, true),
 };
 }  // namespace

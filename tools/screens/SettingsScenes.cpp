@@ -1,7 +1,9 @@
 // The settings screen: as a fresh installation shows it, the sound card with an uploaded level-up sound, a
 // refused upload, the voice switched off, the projector card while the projector is open and after one of
-// its commands failed. The screen scrolls, so each scene scrolls to the card it is about.
+// its commands failed, the room's own language chosen on the projector card. The screen scrolls, so each
+// scene scrolls to the card it is about.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 
@@ -90,6 +92,11 @@ const SceneRegistration settingsScenes{
          stage.context.notices->add(notice);
      },
      scrolledTo([](SettingsScreen& screen) -> QWidget* { return screen.projectorCard(); })},
+    // The room's language chosen apart from the interface's: English on the wall, the console in either.
+    {QStringLiteral("settings-room-language"),
+     [](SceneStage& stage) { stage.context.settings->setRoomLanguage(RoomLanguage::English); },
+     scrolledTo(
+         [](SettingsScreen& screen) -> QWidget* { return screen.projectorCard()->roomLanguageList(); })},
 };
 
 }  // namespace

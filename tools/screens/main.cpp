@@ -1,7 +1,7 @@
 // The screenshot tour: renders every registered scene, in Russian and English, at 1280×800 and 1920×1080,
 // to OUTDIR/<scene>-<lang>-<width>x<height>.png, with seeded data, a still clock and still animations.
-// Projector scenes picture the projector window at 1280×720, 1920×1080 and 3840×2160, once (its texts do not
-// follow the language).
+// Projector scenes picture the projector window at 1280×720, 1920×1080 and 3840×2160, and as the half of a
+// full HD screen (960×1080), once (its texts follow the room's language, not the interface's).
 //
 //   screens OUTDIR [--only SUBSTRING]
 
@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
             continue;
         }
         if (scene.window == Scene::Window::Projector) {
-            for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)}) {
+            for (const QSize size :
+                 {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160), QSize(960, 1080)}) {
                 allSaved = render(scene, QStringLiteral("ru"), size, theme, out) && allSaved;
             }
             continue;

@@ -67,13 +67,17 @@ QString formatCountdown(double ms) {
 }
 
 QString formatUkrainianNumber(double value) {
+    return formatGroupedNumber(value, kNoBreakSpace, QLatin1Char(','));
+}
+
+QString formatGroupedNumber(double value, QChar groupSeparator, QChar decimalSeparator) {
     if (!std::isfinite(value)) {
         return nonFiniteText(value);
     }
     const auto [whole, fraction] = splitMagnitude(value);
-    QString text = groupDigits(whole, QString(kNoBreakSpace));
+    QString text = groupDigits(whole, QString(groupSeparator));
     if (!fraction.isEmpty()) {
-        text += QLatin1Char(',') + fraction;
+        text += decimalSeparator + fraction;
     }
     // An amount that rounds to nothing is shown as 0, never as "-0".
     if (value < 0 && !roundsToZero(whole, fraction)) {

@@ -17,6 +17,9 @@ QString formatBlinds(double smallBlind, double bigBlind, std::optional<double> a
 QString formatPlainMoney(double amount, const QString& symbol, const QLocale& locale = QLocale::system());
 // A number in the Ukrainian format without a symbol.
 QString formatUkrainianNumber(double value);
+// A number with groups of three digits split by `groupSeparator` and at most three fraction digits after
+// `decimalSeparator`, no symbol; a minus sign in front.
+QString formatGroupedNumber(double value, QChar groupSeparator, QChar decimalSeparator);
 // A number as script text shows it, e.g. in an input: 25, 2.5; no grouping. Never with an exponent: what
 // script text would write as 1e+21 or 1e-7 is written out in digits.
 QString formatPlainNumber(double value);

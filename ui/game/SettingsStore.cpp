@@ -117,6 +117,10 @@ void SettingsStore::setLiveViewKey(const QString& key) {
     edit([&](SettingsState& next) { next.liveViewKey = key; });
 }
 
+void SettingsStore::setRoomLanguage(RoomLanguage language) {
+    edit([&](SettingsState& next) { next.roomLanguage = language; });
+}
+
 Json SettingsStore::keptJson(const SettingsState& state) {
     Json json = state.toJson();
     json.erase("projectorOpen");

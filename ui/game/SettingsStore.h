@@ -48,6 +48,8 @@ public:
     void setLiveViewPort(int port);
     void setLiveViewKey(const QString& key);
 
+    void setRoomLanguage(RoomLanguage language);
+
     // The fields kept across a restart, as stored: the uploaded sound is written as empty text (it can be
     // megabytes and lives in memory only) and the projector fields are left out.
     static Json keptJson(const SettingsState& state);

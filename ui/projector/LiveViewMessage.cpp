@@ -16,12 +16,11 @@ Json colour(const QColor& colour) {
 
 Json palette(const QColor& accent) {
     using namespace ProjectorColors;
-    return {
-        {"accent", colour(accent)},   {"ground", colour(ground)},       {"emptyGround", colour(emptyGround)},
-        {"red", colour(red)},         {"yellow", colour(yellow)},       {"lightYellow", colour(lightYellow)},
-        {"blue", colour(blue)},       {"lightBlue", colour(lightBlue)}, {"green", colour(green)},
-        {"gold", colour(gold)},       {"lightGrey", colour(lightGrey)}, {"grey", colour(grey)},
-        {"dimGrey", colour(dimGrey)}, {"white", colour(white)}};
+    return {{"accent", colour(accent)}, {"ground", colour(ground)},   {"emptyGround", colour(emptyGround)},
+            {"red", colour(red)},       {"yellow", colour(yellow)},   {"lightYellow", colour(lightYellow)},
+            {"orange", colour(orange)}, {"blue", colour(blue)},       {"lightBlue", colour(lightBlue)},
+            {"green", colour(green)},   {"gold", colour(gold)},       {"lightGrey", colour(lightGrey)},
+            {"grey", colour(grey)},     {"dimGrey", colour(dimGrey)}, {"white", colour(white)}};
 }
 
 Json tile(const ProjectorTile& tile) {
@@ -80,6 +79,7 @@ Json tournamentView(const ProjectorSnapshot& snapshot) {
         right.front()["countdown"] = "nextBreak";
     }
     return {{"title", c.title},
+            {"paused", c.paused},
             {"showsEmptyScreen", c.showsEmptyScreen},
             {"emptyText", c.emptyText},
             {"leftTiles", tiles(c.leftTiles)},
@@ -103,6 +103,7 @@ Json cashView(const ProjectorSnapshot& snapshot) {
     const CashProjectorContent c = cashProjectorContent(snapshot);
     return {{"title", c.title},
             {"breakBanner", c.breakBanner},
+            {"paused", c.paused},
             {"sessionLabel", c.sessionLabel},
             {"blindsLabel", c.blindsLabel},
             {"blinds", c.blinds},
@@ -138,6 +139,7 @@ bool countedDownTo(qint64 sent, qint64 now, qint64 elapsedMs) {
 Json liveViewMessage(const ProjectorSnapshot& snapshot) {
     const bool cash = snapshot.isCash();
     return {{"mode", cash ? "cash" : "tournament"},
+            {"language", roomLanguageId(snapshot.language)},
             {"running", snapshot.isRunning},
             {"palette", palette(projectorAccentColor(snapshot.accentColor))},
             {"times",

@@ -10,9 +10,9 @@
 // the page counts down by itself between messages. Only what the projector shows to the room: no player's
 // name, phone or money.
 //
-// {"mode", "running", "palette": {name: "#rrggbb"}, "times": {"remainingMs", "entryDurationMs",
-//  "lateRegRemainingMs", "nextBreakMs", "sessionElapsedMs", "timeToNextBreakMs"}, "tournament": {...} or
-//  null, "cash": {...} or null}
+// {"mode", "language" (the room's: "uk", "ru" or "en"), "running", "palette": {name: "#rrggbb"},
+//  "times": {"remainingMs", "entryDurationMs", "lateRegRemainingMs", "nextBreakMs", "sessionElapsedMs",
+//  "timeToNextBreakMs"}, "tournament": {...} or null, "cash": {...} or null}
 Json liveViewMessage(const ProjectorSnapshot& snapshot);
 QByteArray liveViewMessageText(const ProjectorSnapshot& snapshot);
 

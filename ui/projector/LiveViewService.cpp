@@ -1,6 +1,5 @@
 #include "ui/projector/LiveViewService.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <array>
@@ -11,6 +10,7 @@
 #include "ui/game/TimerStore.h"
 #include "ui/game/TournamentStore.h"
 #include "ui/projector/LiveViewMessage.h"
+#include "ui/projector/LiveViewPages.h"
 #include "ui/projector/SnapshotBuilding.h"
 
 namespace {
@@ -33,11 +33,6 @@ QString newAccessKey() {
 bool isAccessKey(const QString& key) {
     static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{32}$"));
     return pattern.match(key).hasMatch();
-}
-
-QByteArray livePage() {
-    QFile page(QStringLiteral(":/live/live-view.html"));
-    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -129,6 +124,9 @@ void LiveViewService::followSettings() {
         startServing();
         return;
     }
+    if (settings.roomLanguage != m_servedLanguage && m_server) {
+        setPages(settings.roomLanguage);
+    }
     if (settings.liveViewKey != m_servedKey && m_server) {
         m_servedKey = settings.liveViewKey;
         m_server->setAccessKey(m_servedKey);
@@ -141,7 +139,6 @@ void LiveViewService::startServing() {
         m_serverMade = true;
         m_server = m_serverFactory ? m_serverFactory() : nullptr;
         if (m_server) {
-            m_server->setPage(livePage());
             m_server->setViewerCountHandler([this](int count) {
                 State next = m_state;
                 next.viewers = count;
@@ -162,6 +159,8 @@ void LiveViewService::startServing() {
         return;
     }
     m_server->setAccessKey(m_servedKey);
+    // The room's language may have changed while the live view was off.
+    setPages(settings.roomLanguage);
     const auto port = static_cast<quint16>(m_servedPort);
     const LiveViewServer::ListenOutcome outcome = m_server->listen(port);
     if (!outcome.listening) {
@@ -184,6 +183,12 @@ void LiveViewService::startServing() {
     m_lastAddressCheckMs = m_clock.steadyMs();
     m_checkTimer.start();
     send(currentSnapshot());
+}
+
+void LiveViewService::setPages(RoomLanguage language) {
+    m_servedLanguage = language;
+    m_server->setPage(liveViewPage(language));
+    m_server->setInvalidLinkPage(invalidLinkPage(language));
 }
 
 void LiveViewService::stopServing() {

@@ -83,6 +83,8 @@ private:
     void startServing();
     void stopServing();
     void send(const ProjectorSnapshot& snapshot);
+    // Hands the server both pages in the room's `language`.
+    void setPages(RoomLanguage language);
     void setState(State next);
     ProjectorSnapshot currentSnapshot() const;
 
@@ -104,4 +106,5 @@ private:
     // The settings the server was last set up with.
     int m_servedPort = 0;
     QString m_servedKey;
+    RoomLanguage m_servedLanguage = RoomLanguage::Ukrainian;
 };

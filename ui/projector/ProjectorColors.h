@@ -26,6 +26,7 @@ inline constexpr QColor emptyGround{0x0c, 0x0e, 0x0c};  // the empty-structure s
 inline constexpr QColor red{0xef, 0x44, 0x44};
 inline constexpr QColor yellow{0xea, 0xb3, 0x08};
 inline constexpr QColor lightYellow{0xfd, 0xe0, 0x47};
+inline constexpr QColor orange{0xf9, 0x73, 0x16};  // a paused clock: apart from the break's yellow
 inline constexpr QColor blue{0x3b, 0x82, 0xf6};
 inline constexpr QColor lightBlue{0x93, 0xc5, 0xfd};
 inline constexpr QColor green{0x22, 0xc5, 0x5e};

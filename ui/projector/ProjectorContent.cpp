@@ -1,56 +1,50 @@
 #include "ui/projector/ProjectorContent.h"
 
-#include <QLocale>
 #include <algorithm>
 
 #include "src/base/Rounding.h"
 #include "ui/clock/voice/SpeechPhrases.h"
 #include "ui/core/Format.h"
+#include "ui/projector/RoomFormat.h"
 
 namespace {
-QString number(double value) {
-    return formatUkrainianNumber(value);
-}
-
-// Upper and lower case as the Ukrainian texts need them, whatever the interface language.
-QString lowerUkrainian(const QString& text) {
-    return QLocale(QStringLiteral("uk_UA")).toLower(text);
-}
-
-QString anteText(double ante) {
-    return speechPhrase("projector.ante") + QStringLiteral(": ") + number(ante);
+QString anteText(double ante, RoomLanguage language) {
+    return speechPhrase(language, "projector.ante") + QStringLiteral(": ") + roomNumber(ante, language);
 }
 
 void fillLeftColumn(const ProjectorSnapshot& s, const Level& current, TournamentProjectorContent& c) {
-    c.leftTiles.push_back({speechPhrase("projector.round"),
+    const RoomLanguage language = s.language;
+    const auto number = [language](double value) { return roomNumber(value, language); };
+    c.leftTiles.push_back({speechPhrase(language, "projector.round"),
                            current.isBreak()
-                               ? speechPhrase("projector.break")
+                               ? speechPhrase(language, "projector.break")
                                : QString::number(blindLevelNumber(s.levels, s.currentLevelIndex))});
-    c.leftTiles.push_back({speechPhrase("projector.totalPlayers"), number(s.totalEntries)});
-    c.leftTiles.push_back({speechPhrase("projector.playersIn"), number(s.playersIn)});
+    c.leftTiles.push_back({speechPhrase(language, "projector.totalPlayers"), number(s.totalEntries)});
+    c.leftTiles.push_back({speechPhrase(language, "projector.playersIn"), number(s.playersIn)});
     if (s.totalRebuys > 0) {
-        c.leftTiles.push_back({speechPhrase("projector.rebuys"), number(s.totalRebuys)});
+        c.leftTiles.push_back({speechPhrase(language, "projector.rebuys"), number(s.totalRebuys)});
     }
     if (!s.registrationOpen && s.totalAddons > 0) {
-        c.leftTiles.push_back({speechPhrase("projector.addons"), number(s.totalAddons)});
+        c.leftTiles.push_back({speechPhrase(language, "projector.addons"), number(s.totalAddons)});
     }
     if (s.lateRegRemainingMs > 0) {
-        c.lateRegLabel = speechPhrase("projector.lateReg");
+        c.lateRegLabel = speechPhrase(language, "projector.lateReg");
         c.lateRegCountdown = formatCountdown(static_cast<double>(s.lateRegRemainingMs));
     }
     if (s.lateRegRemainingMs == 0 && !s.registrationOpen && s.lateRegistrationLevels > 0) {
-        c.registrationClosed = speechPhrase("projector.regClosed");
+        c.registrationClosed = speechPhrase(language, "projector.regClosed");
     }
     for (const RebuyType& type : s.rebuyTypes) {
         if (!s.registrationOpen && !type.isAddon) {
             continue;
         }
         c.rebuyRows.push_back(
-            {type.isAddon, type.name, formatMoney(type.price, s.currency), number(type.chips)});
+            {type.isAddon, type.name, roomMoney(type.price, s.currency, language), number(type.chips)});
     }
 }
 
 void fillCentre(const ProjectorSnapshot& s, const Level& current, TournamentProjectorContent& c) {
+    const RoomLanguage language = s.language;
     c.countdown = formatCountdown(static_cast<double>(s.timeRemainingMs));
     c.digitColor = projectorDigitColor(c.warning);
     c.pulses = c.warning == ProjectorWarning::LastHalfMinute;
@@ -61,17 +55,17 @@ void fillCentre(const ProjectorSnapshot& s, const Level& current, TournamentProj
 
     if (current.isRegistrationClose()) {
         c.centre = ProjectorCentre::RegistrationClose;
-        c.centreLabel = speechPhrase("projector.regClose");
-        c.centreValue = speechPhrase("projector.addonsAvailable");
+        c.centreLabel = speechPhrase(language, "projector.regClose");
+        c.centreValue = speechPhrase(language, "projector.addonsAvailable");
     } else if (current.isBreak()) {
         c.centre = ProjectorCentre::Break;
-        c.centreLabel = speechPhrase("projector.break");
+        c.centreLabel = speechPhrase(language, "projector.break");
     } else {
         c.centre = ProjectorCentre::Blinds;
-        c.centreLabel = speechPhrase("projector.blinds");
-        c.centreValue = projectorBlinds(current.smallBlind, current.bigBlind);
+        c.centreLabel = speechPhrase(language, "projector.blinds");
+        c.centreValue = projectorBlinds(current.smallBlind, current.bigBlind, language);
         if (current.ante > 0) {
-            c.centreAnte = anteText(current.ante);
+            c.centreAnte = anteText(current.ante, language);
         }
     }
 
@@ -79,20 +73,21 @@ void fillCentre(const ProjectorSnapshot& s, const Level& current, TournamentProj
     if (next == nullptr) {
         return;
     }
-    const QString lead = speechPhrase("projector.next") + QStringLiteral(": ");
+    const QString lead = speechPhrase(language, "projector.next") + QStringLiteral(": ");
     if (next->isRegistrationClose()) {
         c.next = ProjectorNext::RegistrationClose;
-        c.nextText = lead + lowerUkrainian(speechPhrase("projector.regClose"));
+        c.nextText = lead + roomLowerCase(speechPhrase(language, "projector.regClose"), language);
     } else if (next->isBreak()) {
         c.next = ProjectorNext::Break;
-        c.nextText = lead + lowerUkrainian(speechPhrase("projector.break")) +
+        c.nextText = lead + roomLowerCase(speechPhrase(language, "projector.break"), language) +
                      QStringLiteral(" (%1 %2)")
-                         .arg(number(roundedMinutes(next->duration)), speechPhrase("projector.breakMin"));
+                         .arg(roomNumber(roundedMinutes(next->duration), language),
+                              speechPhrase(language, "projector.breakMin"));
     } else {
         c.next = ProjectorNext::Blinds;
-        c.nextText = lead + projectorBlinds(next->smallBlind, next->bigBlind);
+        c.nextText = lead + projectorBlinds(next->smallBlind, next->bigBlind, language);
         if (next->ante > 0) {
-            c.nextAnte = anteText(next->ante);
+            c.nextAnte = anteText(next->ante, language);
         }
     }
 }
@@ -105,48 +100,54 @@ QColor placeColor(int place) {
 }
 
 void fillRightColumn(const ProjectorSnapshot& s, TournamentProjectorContent& c) {
+    const RoomLanguage language = s.language;
+    const auto number = [language](double value) { return roomNumber(value, language); };
     // The net pool: with bounties in it, it is more than what is paid by place, and its label says so.
     const ProjectorTile pot{
-        speechPhrase(s.bountyPool > 0 ? "projector.totalPotWithBounties" : "projector.totalPot"),
-        formatMoney(s.totalPot, s.currency), true};
+        speechPhrase(language, s.bountyPool > 0 ? "projector.totalPotWithBounties" : "projector.totalPot"),
+        roomMoney(s.totalPot, s.currency, language), true};
     if (s.prizesFinalized && !s.finalPayouts.empty()) {
-        c.prizesHeading = speechPhrase("projector.prizes");
+        c.prizesHeading = speechPhrase(language, "projector.prizes");
         for (const FinalPayout& payout : s.finalPayouts) {
-            c.prizes.push_back(
-                {payout.place,
-                 QString::number(payout.place) + QLatin1Char(' ') + speechPhrase("projector.place"),
-                 formatMoney(payout.amount, s.currency), placeColor(payout.place)});
+            c.prizes.push_back({payout.place, roomPlaceText(payout.place, language),
+                                roomMoney(payout.amount, s.currency, language), placeColor(payout.place)});
         }
         c.potTile = pot;
         return;
     }
     c.rightTiles.push_back(
-        {speechPhrase("projector.nextBreak"),
+        {speechPhrase(language, "projector.nextBreak"),
          s.nextBreakMs > 0 ? formatCountdown(static_cast<double>(s.nextBreakMs)) : QStringLiteral("--")});
-    c.rightTiles.push_back({speechPhrase("projector.avgStack"), number(s.avgStack)});
-    c.rightTiles.push_back({speechPhrase("projector.chipCount"), number(s.chipCount)});
-    c.potTile =
-        s.guarantee > 0 && !s.prizesFinalized
-            ? ProjectorTile{speechPhrase("prizes.guarantee"), formatMoney(s.guarantee, s.currency), true}
-            : pot;
+    c.rightTiles.push_back({speechPhrase(language, "projector.avgStack"), number(s.avgStack)});
+    c.rightTiles.push_back({speechPhrase(language, "projector.chipCount"), number(s.chipCount)});
+    c.potTile = s.guarantee > 0 && !s.prizesFinalized
+                    ? ProjectorTile{speechPhrase(language, "prizes.guarantee"),
+                                    roomMoney(s.guarantee, s.currency, language), true}
+                    : pot;
 }
 }  // namespace
 
-QString projectorBlinds(double smallBlind, double bigBlind) {
-    return number(smallBlind) + QStringLiteral(" / ") + number(bigBlind);
+QString projectorBlinds(double smallBlind, double bigBlind, RoomLanguage language) {
+    return roomNumber(smallBlind, language) + QStringLiteral(" / ") + roomNumber(bigBlind, language);
 }
 
 TournamentProjectorContent tournamentProjectorContent(const ProjectorSnapshot& snapshot) {
+    const RoomLanguage language = snapshot.language;
     TournamentProjectorContent c;
     c.accent = projectorAccentColor(snapshot.accentColor);
     c.warning = projectorWarning(snapshot.timeRemainingMs);
     c.stateColor = projectorStateColor(c.warning, c.accent);
-    c.title = snapshot.tournamentName.isEmpty() ? speechPhrase("brand.title") : snapshot.tournamentName;
+    c.title =
+        snapshot.tournamentName.isEmpty() ? speechPhrase(language, "brand.title") : snapshot.tournamentName;
+    c.currency = snapshot.currency;
     const Level* current = snapshot.currentLevel();
     if (current == nullptr) {
         c.showsEmptyScreen = true;
-        c.emptyText = speechPhrase("projector.noLevels");
+        c.emptyText = speechPhrase(language, "projector.noLevels");
         return c;
+    }
+    if (snapshot.isPaused) {
+        c.paused = speechPhrase(language, "projector.paused");
     }
     fillLeftColumn(snapshot, *current, c);
     fillCentre(snapshot, *current, c);
@@ -155,23 +156,27 @@ TournamentProjectorContent tournamentProjectorContent(const ProjectorSnapshot& s
 }
 
 CashProjectorContent cashProjectorContent(const ProjectorSnapshot& snapshot) {
+    const RoomLanguage language = snapshot.language;
     CashProjectorContent c;
     c.accent = projectorAccentColor(snapshot.accentColor);
-    c.title = speechPhrase("projector.cashGame");
+    c.title = speechPhrase(language, "projector.cashGame");
     if (snapshot.isOnBreak) {
-        c.breakBanner = speechPhrase("projector.break");
+        c.breakBanner = speechPhrase(language, "projector.break");
     }
-    c.sessionLabel = speechPhrase("projector.sessionTime");
+    if (snapshot.isPaused) {
+        c.paused = speechPhrase(language, "projector.paused");
+    }
+    c.sessionLabel = speechPhrase(language, "projector.sessionTime");
     c.sessionTime = formatClock(static_cast<double>(std::max<qint64>(0, snapshot.sessionElapsedMs) / 1000));
-    c.blindsLabel = speechPhrase("projector.blinds");
-    c.blinds = projectorBlinds(snapshot.cashSmallBlind, snapshot.cashBigBlind);
-    c.players = {speechPhrase("projector.players"), number(snapshot.playersIn)};
+    c.blindsLabel = speechPhrase(language, "projector.blinds");
+    c.blinds = projectorBlinds(snapshot.cashSmallBlind, snapshot.cashBigBlind, language);
+    c.players = {speechPhrase(language, "projector.players"), roomNumber(snapshot.playersIn, language)};
     if (snapshot.timeToNextBreakMs > 0) {
         const QString countdown = formatCountdown(static_cast<double>(snapshot.timeToNextBreakMs));
         c.breakTileIsBreak = snapshot.isOnBreak;
-        c.breakTile = {
-            snapshot.isOnBreak ? speechPhrase("projector.break") : speechPhrase("projector.nextBreakIn"),
-            countdown};
+        c.breakTile = {snapshot.isOnBreak ? speechPhrase(language, "projector.break")
+                                          : speechPhrase(language, "projector.nextBreakIn"),
+                       countdown};
     }
     return c;
 }

@@ -7,8 +7,9 @@
 #include "ui/projector/ProjectorColors.h"
 #include "ui/projector/ProjectorSnapshot.h"
 
-// What the projector shows for a snapshot, worked out without painting: every text in its fixed Ukrainian
-// wording and "uk-UA" numbers, and the colours that carry meaning. The painters only place it.
+// What the projector shows for a snapshot, worked out without painting: every text in the fixed wording of
+// the snapshot's room language and numbers in that language's format, and the colours that carry meaning.
+// The painters only place it; the live view sends the same texts to the phones.
 
 // One statistic: an upper-case label over a large value.
 struct ProjectorTile {
@@ -30,7 +31,7 @@ struct ProjectorRebuyRow {
 
 struct ProjectorPrizeRow {
     int place = 1;
-    QString placeText;  // "1 місце"
+    QString placeText;  // "1 місце", "1st"
     QString amount;
     QColor placeColor;
 
@@ -51,6 +52,10 @@ struct TournamentProjectorContent {
     ProjectorWarning warning = ProjectorWarning::Normal;
     QColor stateColor;
     QString title;
+    // "ПАУЗА" over the countdown while the clock is paused, else empty.
+    QString paused;
+    // The sign every amount below ends with.
+    QString currency;
 
     // Left column.
     std::vector<ProjectorTile> leftTiles;
@@ -84,6 +89,7 @@ struct CashProjectorContent {
     QColor accent;
     QString title;
     QString breakBanner;  // "ПЕРЕРВА" while on a break, else empty
+    QString paused;       // "ПАУЗА" over the session time while the clock is paused, else empty
     QString sessionLabel;
     QString sessionTime;
     QString blindsLabel;
@@ -94,8 +100,8 @@ struct CashProjectorContent {
     bool breakTileIsBreak = false;
 };
 
-// "15 000 / 30 000".
-QString projectorBlinds(double smallBlind, double bigBlind);
+// "15 000 / 30 000"; "15,000 / 30,000" in English.
+QString projectorBlinds(double smallBlind, double bigBlind, RoomLanguage language);
 
 TournamentProjectorContent tournamentProjectorContent(const ProjectorSnapshot& snapshot);
 CashProjectorContent cashProjectorContent(const ProjectorSnapshot& snapshot);

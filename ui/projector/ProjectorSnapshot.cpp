@@ -52,7 +52,7 @@ const Level* ProjectorSnapshot::nextLevel() const {
 Json ProjectorSnapshot::toJson() const {
     Json json = Json::object();
     // Room for every member up front: a growing object copies its members, the whole structure included.
-    json.get_ref<Json::object_t&>().reserve(32);
+    json.get_ref<Json::object_t&>().reserve(34);
     json["gameMode"] = gameMode;
     json["currentLevelIndex"] = currentLevelIndex;
     json["timeRemainingMs"] = timeRemainingMs;
@@ -85,6 +85,8 @@ Json ProjectorSnapshot::toJson() const {
     json["isOnBreak"] = isOnBreak;
     json["timeToNextBreakMs"] = timeToNextBreakMs;
     json["bountyPool"] = bountyPool;
+    json["language"] = roomLanguageId(language);
+    json["isPaused"] = isPaused;
     return withJavaScriptNumbers(std::move(json));
 }
 
@@ -124,5 +126,7 @@ ProjectorSnapshot ProjectorSnapshot::fromJson(const Json& json) {
     s.isOnBreak = jsonBool(json, "isOnBreak");
     s.timeToNextBreakMs = jsonInteger(json, "timeToNextBreakMs");
     s.bountyPool = jsonNumber(json, "bountyPool");
+    s.language = roomLanguageFromId(jsonString(json, "language")).value_or(s.language);
+    s.isPaused = jsonBool(json, "isPaused");
     return s;
 }

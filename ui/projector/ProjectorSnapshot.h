@@ -7,6 +7,7 @@
 #include "src/base/Json.h"
 #include "ui/game/records/Level.h"
 #include "ui/game/records/Payouts.h"
+#include "ui/game/records/Settings.h"
 #include "ui/game/records/TournamentConfig.h"
 
 // Everything the projector shows, sent whole ten times a second: the projector keeps no game state of its
@@ -48,6 +49,11 @@ struct ProjectorSnapshot {
     // The bounties set aside within the pot: with some, the pot tile says it holds them, so it is not taken
     // for the prize pool the operator's prizes page shows without them.
     double bountyPool = 0;
+    // The room's language: the projector's and the live view's texts and number format. Travels as its id;
+    // an unknown one reads as Ukrainian.
+    RoomLanguage language = RoomLanguage::Ukrainian;
+    // The clock stands still after it has run (isClockPaused): the room is told so.
+    bool isPaused = false;
 
     bool isCash() const { return gameMode == QLatin1String("cash"); }
     // The entry being played, or null when the index lies outside the structure.

@@ -92,6 +92,11 @@ qint64 lateRegistrationRemainingMs(const Levels& levels, int index, qint64 remai
     return total;
 }
 
+bool isClockPaused(const TimerState& timer, bool structureRanOut) {
+    const bool hasRun = timer.totalElapsedMs > 0 || timer.tournamentStartedAt.has_value();
+    return !timer.isRunning && hasRun && !structureRanOut;
+}
+
 ProjectorSnapshot buildTournamentSnapshot(const TimerState& timer, const TournamentState& tournament,
                                           const Players& players, const QString& accentColor,
                                           qint64 steadyNowMs) {
@@ -130,6 +135,8 @@ ProjectorSnapshot buildTournamentSnapshot(const TimerState& timer, const Tournam
     s.rebuyTypes = config.rebuyTypes;
     s.lateRegRemainingMs =
         lateRegistrationRemainingMs(levels, index, remaining, config.lateRegistrationLevels);
+    // An earlier entry at 0 only waits for the clock to go on (it ran out while the program was closed).
+    s.isPaused = isClockPaused(timer, remaining <= 0 && index >= static_cast<int>(levels.size()) - 1);
     return s;
 }
 
@@ -152,16 +159,20 @@ ProjectorSnapshot buildCashSnapshot(const TimerState& timer, const CashConfig& c
     s.sessionElapsedMs = elapsed;
     s.isOnBreak = cycle.isOnBreak;
     s.timeToNextBreakMs = cycle.timeToNextBreakMs;
+    // A session has no end of its own: it only stops when the operator stops it.
+    s.isPaused = isClockPaused(timer, false);
     return s;
 }
 
 ProjectorSnapshot buildProjectorSnapshot(const SettingsState& settings, const TournamentState& tournament,
                                          const TimerState& timer, const Players& players,
                                          qint64 steadyNowMs) {
-    if (settings.gameMode == GameMode::Cash) {
-        return buildCashSnapshot(timer, tournament.cashConfig, players, settings.accentColor, steadyNowMs);
-    }
-    return buildTournamentSnapshot(timer, tournament, players, settings.accentColor, steadyNowMs);
+    ProjectorSnapshot snapshot =
+        settings.gameMode == GameMode::Cash
+            ? buildCashSnapshot(timer, tournament.cashConfig, players, settings.accentColor, steadyNowMs)
+            : buildTournamentSnapshot(timer, tournament, players, settings.accentColor, steadyNowMs);
+    snapshot.language = settings.roomLanguage;
+    return snapshot;
 }
 
 const QString& effectiveProjectorBackground(const TournamentState& tournament,

@@ -30,6 +30,12 @@ ProjectorSnapshot buildProjectorSnapshot(const SettingsState& settings, const To
 // The background the projector shows: the tournament's own picture, else the settings' fallback.
 const QString& effectiveProjectorBackground(const TournamentState& tournament, const SettingsState& settings);
 
+// Whether the room is shown that the clock is paused: it stands still after the game has begun (a restart
+// brings a kept clock back stopped, with the time it ran). Not before the first start, when nothing has
+// run yet, and not once the clock stopped because the structure's last entry ran out (`structureRanOut`):
+// that game is over, not paused.
+bool isClockPaused(const TimerState& timer, bool structureRanOut);
+
 // The parts of the tournament snapshot, for the few places that need one alone.
 
 // Every chip in play: entries, rebuys and add-ons at their stack, typed purchases at their own chips,

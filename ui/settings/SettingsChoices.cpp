@@ -30,3 +30,12 @@ const std::vector<ProjectorModeChoice>& projectorModeChoices() {
     };
     return choices;
 }
+
+const std::vector<RoomLanguageChoice>& roomLanguageChoices() {
+    static const std::vector<RoomLanguageChoice> choices = {
+        {RoomLanguage::Ukrainian, QStringLiteral("Українська")},
+        {RoomLanguage::Russian, QStringLiteral("Русский")},
+        {RoomLanguage::English, QStringLiteral("English")},
+    };
+    return choices;
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "ui/game/records/Settings.h"
+
 // The fixed choices of the settings screen, in display order.
 
 // An accent colour swatch: the id the settings store keeps and its tooltip (English in both languages).
@@ -29,3 +31,10 @@ struct ProjectorModeChoice {
 };
 const std::vector<ProjectorModeChoice>& projectorModeChoices();
 inline const QString kDefaultProjectorMode = QStringLiteral("fullscreen");
+
+// A language the room can see and hear, labelled in its own name whatever the interface language.
+struct RoomLanguageChoice {
+    RoomLanguage language;
+    QString ownName;
+};
+const std::vector<RoomLanguageChoice>& roomLanguageChoices();

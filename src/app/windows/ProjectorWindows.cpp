@@ -48,7 +48,8 @@ std::vector<ProjectorMonitor> ProjectorWindows::monitors() const {
     const QScreen* console = consoleScreen(m_window);
     std::vector<ProjectorMonitor> list;
     for (QScreen* screen : QGuiApplication::screens()) {
-        list.push_back({screen->geometry(), screen->devicePixelRatio(), screen == console});
+        list.push_back(
+            {screen->geometry(), screen->devicePixelRatio(), screen == console, screen->availableGeometry()});
     }
     return list;
 }
@@ -80,9 +81,11 @@ Result<bool> ProjectorWindows::createProjector(const ProjectorWindowSettings& se
     if (settings.geometry) {
         window->resize(settings.geometry->size());
         window->move(settings.geometry->topLeft());
-    } else {
-        window->resize(settings.size);
+        window->show();
+        // The frame is known once the window is shown; then the whole of it goes into the area.
+        return fitInto(*settings.geometry);
     }
+    window->resize(settings.size);
     window->show();
     return kDone;
 }
@@ -159,6 +162,21 @@ Result<bool> ProjectorWindows::move(QPoint logicalPosition) {
         return Result<bool>::fail(kProjectorNotFound);
     }
     m_window->move(logicalPosition);
+    return kDone;
+}
+
+Result<bool> ProjectorWindows::fitInto(QRect logicalArea) {
+    if (!m_window) {
+        return Result<bool>::fail(kProjectorNotFound);
+    }
+    // resize() sizes the inside of the window and move() places its frame: the inside is what the frame
+    // leaves of the area, or the title bar would push the bottom off the screen.
+    const QRect inside = m_window->geometry();
+    const QRect outside = m_window->frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    m_window->resize(logicalArea.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
+    m_window->move(logicalArea.topLeft());
     return kDone;
 }
 

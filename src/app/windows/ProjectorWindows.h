@@ -31,6 +31,7 @@ public:
     Result<bool> setAlwaysOnTop(bool onTop) override;
     Result<bool> resize(QSize logicalSize) override;
     Result<bool> move(QPoint logicalPosition) override;
+    Result<bool> fitInto(QRect logicalArea) override;
     Result<bool> closeProjector() override;
 
 private:

@@ -39,6 +39,19 @@ TEST(ProjectorModeRulesTest, HalfModeIsTheRightHalfOfTheFirstMonitorInPhysicalPi
         {"only the first monitor counts",
          {{QRect(0, 0, 1920, 1080), 1.0, true}, {QRect(1920, 0, 3840, 2160), 1.0, false}},
          QRect(960, 0, 960, 1080)},
+        // The window must be seen whole: not under the taskbar, and on the first monitor wherever it stands.
+        {"a taskbar at the bottom",
+         {{QRect(0, 0, 1920, 1080), 1.0, true, QRect(0, 0, 1920, 1040)}},
+         QRect(960, 0, 960, 1040)},
+        {"a taskbar at the left",
+         {{QRect(0, 0, 1920, 1080), 1.0, true, QRect(64, 0, 1856, 1080)}},
+         QRect(64 + 928, 0, 928, 1080)},
+        {"a first monitor left of the desktop's origin",
+         {{QRect(-2560, 0, 2560, 1440), 1.0, false}},
+         QRect(-1280, 0, 1280, 1440)},
+        {"a HiDPI monitor with a taskbar",
+         {{QRect(0, 0, 1280, 720), 2.0, true, QRect(0, 0, 1280, 696)}},
+         QRect(640, 0, 640, 696)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(halfModeGeometry(c.monitors), c.expected) << c.what;
@@ -128,17 +141,18 @@ TEST_F(ProjectorWindowTest, OpeningAgainChangesNothingAndSwitchingToPipMakesAFlo
     EXPECT_FALSE(window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+// The whole window, its frame included, covers the right half: the frame does not push it off the screen.
 TEST_F(ProjectorWindowTest, HalfIsTheRightHalfOfTheFirstMonitorWithAFrame) {
+    const QRect half(1280, 0, 1280, 1440);
     ASSERT_TRUE(command("open_projector", {{"mode", "half"}}));
-    EXPECT_EQ(window()->size(), QSize(1280, 1440));
-    EXPECT_EQ(window()->pos(), QPoint(1280, 0));
+    EXPECT_EQ(window()->frameGeometry(), half);
+    EXPECT_TRUE(half.contains(window()->geometry()));
     EXPECT_FALSE(window()->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     ASSERT_TRUE(command("set_projector_mode", {{"mode", "window"}}));
     ASSERT_TRUE(command("set_projector_mode", {{"mode", "half"}}));
-    EXPECT_EQ(window()->size(), QSize(1280, 1440));
-    EXPECT_EQ(window()->pos(), QPoint(1280, 0));
+    EXPECT_EQ(window()->frameGeometry(), half);
     EXPECT_FALSE(window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 

@@ -3,12 +3,20 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "src/app/windows/AppServices.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/FakeHostCommands.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/TestServices.h"
 #include "ui/clock/sound/DataUrl.h"
+#include "ui/core/AppContext.h"
 #include "ui/core/Format.h"
+#include "ui/game/SettingsStore.h"
+#include "ui/game/TimerStore.h"
 #include "ui/i18n/LanguageStore.h"
 #include "ui/projector/ProjectorColors.h"
 #include "ui/projector/ProjectorContent.h"
+#include "ui/projector/ProjectorSync.h"
 #include "ui/projector/views/CashProjectorView.h"
 #include "ui/projector/views/ProjectorBackdrop.h"
 #include "ui/projector/views/ProjectorScreen.h"
@@ -257,15 +265,42 @@ TEST_F(ProjectorScreenTest, ShowsExactlyWhatEachSnapshotSaysOnArrival) {
     }
 }
 
-TEST_F(ProjectorScreenTest, TextsStayUkrainianWhateverTheInterfaceLanguage) {
-    LanguageStore language;
-    for (const QString lang : {QStringLiteral("en"), QStringLiteral("ru")}) {
-        language.setLang(lang);
-        screen->showSnapshot(game());
-        const TournamentProjectorContent& c = screen->tournamentView()->content();
-        EXPECT_EQ(c.centreLabel, QStringLiteral("Блайнди"));
-        EXPECT_EQ(c.leftTiles[1].label, QStringLiteral("Всього гравців"));
-        EXPECT_EQ(c.rightTiles[1].label, QStringLiteral("Серед. стек"));
+// The interface language is the operator's: switching it in the running application leaves every text and
+// number on the projector as the room's language has them.
+TEST(ProjectorInTheApplicationTest, SwitchingTheInterfaceLanguageChangesNothingOnTheProjector) {
+    TempDataDir data;
+    FakeClock clock;
+    AppServices services(testServicesOptions(data, clock));
+    AppContext& context = services.context();
+    std::vector<ProjectorSnapshot> sent;
+    QObject::connect(&services.projectorSync(), &ProjectorSync::snapshotSent,
+                     [&sent](const ProjectorSnapshot& snapshot) { sent.push_back(snapshot); });
+    context.timer->startTimer(600'000);
+    context.timer->pauseTimer();
+    for (const RoomLanguage room : {RoomLanguage::Ukrainian, RoomLanguage::English}) {
+        context.settings->setRoomLanguage(room);
+        context.settings->setProjectorOpen(true);
+        std::vector<TournamentProjectorContent> seen;
+        for (const QString lang : {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("ru")}) {
+            context.language->setLang(lang);
+            context.settings->setProjectorOpen(false);
+            context.settings->setProjectorOpen(true);  // sends one snapshot at once
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(sent.back().language, room);
+            seen.push_back(tournamentProjectorContent(sent.back()));
+        }
+        for (const TournamentProjectorContent& content : seen) {
+            EXPECT_EQ(content.centreLabel, seen.front().centreLabel);
+            EXPECT_EQ(content.leftTiles, seen.front().leftTiles);
+            EXPECT_EQ(content.rightTiles, seen.front().rightTiles);
+            EXPECT_EQ(content.potTile, seen.front().potTile);
+            EXPECT_EQ(content.paused, seen.front().paused);
+        }
+        EXPECT_EQ(seen.front().centreLabel,
+                  room == RoomLanguage::English ? QStringLiteral("Blinds") : QStringLiteral("Блайнди"));
+        EXPECT_EQ(seen.front().paused,
+                  room == RoomLanguage::English ? QStringLiteral("PAUSED") : QStringLiteral("ПАУЗА"));
+        context.settings->setProjectorOpen(false);
     }
 }
 

@@ -141,6 +141,38 @@ TEST_F(SettingsScreenTest, ChoosingALanguageSetsIt) {
     EXPECT_EQ(services->context().language->lang(), QStringLiteral("en"));
 }
 
+// The room's language is its own choice on the projector card: each named in its own language whatever the
+// interface's, and independent of it both ways.
+TEST_F(SettingsScreenTest, TheRoomLanguageIsChosenOnTheProjectorCardApartFromTheInterfaceLanguage) {
+    for (const QString lang : {QStringLiteral("ru"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        services->context().language->setLang(lang);
+        openScreen();
+        QComboBox* list = projector().roomLanguageList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 3);
+        EXPECT_EQ(list->itemText(0), QStringLiteral("Українська"));
+        EXPECT_EQ(list->itemText(1), QStringLiteral("Русский"));
+        EXPECT_EQ(list->itemText(2), QStringLiteral("English"));
+        EXPECT_EQ(list->currentText(), QStringLiteral("Українська"));
+    }
+
+    QComboBox* list = projector().roomLanguageList();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(state().roomLanguage, RoomLanguage::English);
+    EXPECT_EQ(services->context().language->lang(), QStringLiteral("en"));
+
+    services->context().language->setLang(QStringLiteral("ru"));
+    openScreen();
+    EXPECT_EQ(state().roomLanguage, RoomLanguage::English);
+    EXPECT_EQ(projector().roomLanguageList()->currentText(), QStringLiteral("English"));
+    // A change made elsewhere shows at once.
+    settings().setRoomLanguage(RoomLanguage::Russian);
+    EXPECT_EQ(projector().roomLanguageList()->currentText(), QStringLiteral("Русский"));
+}
+
 TEST_F(SettingsScreenTest, ClickingASwatchAppliesThatAccent) {
     EXPECT_TRUE(screen->accentSwatch(QStringLiteral("green"))->isChosen());
     EXPECT_EQ(screen->accentSwatch(QStringLiteral("purple"))->toolTip(), QStringLiteral("Purple"));

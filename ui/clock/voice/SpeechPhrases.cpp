@@ -1,13 +1,16 @@
 #include "ui/clock/voice/SpeechPhrases.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "src/base/Json.h"
 
 namespace {
 
-const QHash<QString, QString>& phrases() {
-    static const QHash<QString, QString> table{
+using PhraseTable = QHash<QString, QString>;
+
+const PhraseTable& ukrainianPhrases() {
+    static const PhraseTable table{
         {QStringLiteral("speech.newLevel"),
          QStringLiteral("Новий рівень: блайнди {sb} на {bb}, анте {ante}")},
         {QStringLiteral("speech.newLevelNoAnte"), QStringLiteral("Новий рівень: блайнди {sb} на {bb}")},
@@ -42,15 +45,121 @@ const QHash<QString, QString>& phrases() {
         {QStringLiteral("projector.sessionTime"), QStringLiteral("Час сесії")},
         {QStringLiteral("projector.nextBreakIn"), QStringLiteral("До перерви")},
         {QStringLiteral("projector.players"), QStringLiteral("Гравців")},
+        {QStringLiteral("projector.paused"), QStringLiteral("ПАУЗА")},
+        {QStringLiteral("live.invalidLink"),
+         QStringLiteral("Це посилання більше не дійсне — відскануйте QR-код у залі")},
     };
     return table;
 }
 
+const PhraseTable& russianPhrases() {
+    static const PhraseTable table{
+        {QStringLiteral("speech.newLevel"),
+         QStringLiteral("Новый уровень: блайнды {sb} на {bb}, анте {ante}")},
+        {QStringLiteral("speech.newLevelNoAnte"), QStringLiteral("Новый уровень: блайнды {sb} на {bb}")},
+        {QStringLiteral("speech.breakStart"), QStringLiteral("Перерыв {minutes} минут")},
+        {QStringLiteral("speech.warning60"), QStringLiteral("Внимание! Осталась одна минута")},
+        {QStringLiteral("speech.warning30"), QStringLiteral("Внимание! Осталось тридцать секунд")},
+        {QStringLiteral("brand.title"), QStringLiteral("Blindclock")},
+        {QStringLiteral("prizes.guarantee"), QStringLiteral("Гарантия")},
+        {QStringLiteral("projector.round"), QStringLiteral("Уровень")},
+        {QStringLiteral("projector.break"), QStringLiteral("ПЕРЕРЫВ")},
+        {QStringLiteral("projector.blinds"), QStringLiteral("Блайнды")},
+        {QStringLiteral("projector.ante"), QStringLiteral("Анте")},
+        {QStringLiteral("projector.totalPlayers"), QStringLiteral("Всего игроков")},
+        {QStringLiteral("projector.playersIn"), QStringLiteral("В игре")},
+        {QStringLiteral("projector.rebuys"), QStringLiteral("Ребаи")},
+        {QStringLiteral("projector.addons"), QStringLiteral("Аддоны")},
+        {QStringLiteral("projector.nextBreak"), QStringLiteral("До перерыва")},
+        {QStringLiteral("projector.avgStack"), QStringLiteral("Средний стек")},
+        {QStringLiteral("projector.chipCount"), QStringLiteral("Фишки")},
+        {QStringLiteral("projector.totalPot"), QStringLiteral("Призовой фонд")},
+        {QStringLiteral("projector.totalPotWithBounties"), QStringLiteral("Фонд вместе с баунти")},
+        {QStringLiteral("projector.prizes"), QStringLiteral("Призы")},
+        {QStringLiteral("projector.place"), QStringLiteral("место")},
+        {QStringLiteral("projector.next"), QStringLiteral("Далее")},
+        {QStringLiteral("projector.lateReg"), QStringLiteral("Поздняя регистрация")},
+        {QStringLiteral("projector.regClose"), QStringLiteral("ЗАКРЫТИЕ РЕГИСТРАЦИИ")},
+        {QStringLiteral("projector.addonsAvailable"), QStringLiteral("Аддоны доступны")},
+        {QStringLiteral("projector.breakMin"), QStringLiteral("мин")},
+        {QStringLiteral("projector.noLevels"), QStringLiteral("Добавьте уровни блайндов")},
+        {QStringLiteral("projector.regClosed"), QStringLiteral("РЕГИСТРАЦИЯ ЗАКРЫТА")},
+        {QStringLiteral("projector.cashGame"), QStringLiteral("Кеш-игра")},
+        {QStringLiteral("projector.sessionTime"), QStringLiteral("Время сессии")},
+        {QStringLiteral("projector.nextBreakIn"), QStringLiteral("До перерыва")},
+        {QStringLiteral("projector.players"), QStringLiteral("Игроков")},
+        {QStringLiteral("projector.paused"), QStringLiteral("ПАУЗА")},
+        {QStringLiteral("live.invalidLink"),
+         QStringLiteral("Эта ссылка больше не действует — отсканируйте QR-код в зале")},
+    };
+    return table;
+}
+
+const PhraseTable& englishPhrases() {
+    static const PhraseTable table{
+        {QStringLiteral("speech.newLevel"), QStringLiteral("New level: blinds {sb} and {bb}, ante {ante}")},
+        {QStringLiteral("speech.newLevelNoAnte"), QStringLiteral("New level: blinds {sb} and {bb}")},
+        {QStringLiteral("speech.breakStart"), QStringLiteral("Break, {minutes} minutes")},
+        {QStringLiteral("speech.warning60"), QStringLiteral("Attention! One minute left")},
+        {QStringLiteral("speech.warning30"), QStringLiteral("Attention! Thirty seconds left")},
+        {QStringLiteral("brand.title"), QStringLiteral("Blindclock")},
+        {QStringLiteral("prizes.guarantee"), QStringLiteral("Guarantee")},
+        {QStringLiteral("projector.round"), QStringLiteral("Level")},
+        {QStringLiteral("projector.break"), QStringLiteral("BREAK")},
+        {QStringLiteral("projector.blinds"), QStringLiteral("Blinds")},
+        {QStringLiteral("projector.ante"), QStringLiteral("Ante")},
+        {QStringLiteral("projector.totalPlayers"), QStringLiteral("Total players")},
+        {QStringLiteral("projector.playersIn"), QStringLiteral("Players in")},
+        {QStringLiteral("projector.rebuys"), QStringLiteral("Rebuys")},
+        {QStringLiteral("projector.addons"), QStringLiteral("Add-ons")},
+        {QStringLiteral("projector.nextBreak"), QStringLiteral("Next break")},
+        {QStringLiteral("projector.avgStack"), QStringLiteral("Avg stack")},
+        {QStringLiteral("projector.chipCount"), QStringLiteral("Chips in play")},
+        {QStringLiteral("projector.totalPot"), QStringLiteral("Prize pool")},
+        {QStringLiteral("projector.totalPotWithBounties"), QStringLiteral("Pool with bounties")},
+        {QStringLiteral("projector.prizes"), QStringLiteral("Prizes")},
+        {QStringLiteral("projector.place"), QStringLiteral("place")},
+        {QStringLiteral("projector.next"), QStringLiteral("Next")},
+        {QStringLiteral("projector.lateReg"), QStringLiteral("Late registration")},
+        {QStringLiteral("projector.regClose"), QStringLiteral("REGISTRATION CLOSES")},
+        {QStringLiteral("projector.addonsAvailable"), QStringLiteral("Add-ons available")},
+        {QStringLiteral("projector.breakMin"), QStringLiteral("min")},
+        {QStringLiteral("projector.noLevels"), QStringLiteral("Add blind levels")},
+        {QStringLiteral("projector.regClosed"), QStringLiteral("REGISTRATION CLOSED")},
+        {QStringLiteral("projector.cashGame"), QStringLiteral("Cash game")},
+        {QStringLiteral("projector.sessionTime"), QStringLiteral("Session time")},
+        {QStringLiteral("projector.nextBreakIn"), QStringLiteral("Next break in")},
+        {QStringLiteral("projector.players"), QStringLiteral("Players")},
+        {QStringLiteral("projector.paused"), QStringLiteral("PAUSED")},
+        {QStringLiteral("live.invalidLink"),
+         QStringLiteral("This link is no longer valid — scan the QR code at the floor")},
+    };
+    return table;
+}
+
+const PhraseTable& phrases(RoomLanguage language) {
+    switch (language) {
+        case RoomLanguage::Russian:
+            return russianPhrases();
+        case RoomLanguage::English:
+            return englishPhrases();
+        case RoomLanguage::Ukrainian:
+            break;
+    }
+    return ukrainianPhrases();
+}
+
 }  // namespace
 
-QString speechPhrase(const char* key) {
+QString speechPhrase(RoomLanguage language, const char* key) {
     const QString name = QString::fromLatin1(key);
-    return phrases().value(name, name);
+    return phrases(language).value(name, name);
+}
+
+QStringList speechPhraseKeys(RoomLanguage language) {
+    QStringList keys = phrases(language).keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 QString fillPhrase(QString phrase, std::initializer_list<std::pair<const char*, double>> values) {

@@ -21,21 +21,25 @@ void VoiceAnnouncer::followEnabled() {
 }
 
 void VoiceAnnouncer::levelChanged(const Json& payload) {
-    const SpeechSettings& speech = m_settings.state().speech;
+    const SettingsState& settings = m_settings.state();
+    const SpeechSettings& speech = settings.speech;
     if (!speech.enabled || !ClockEventListener::carriesLevel(payload)) {
         return;
     }
-    if (const auto text = levelChangeAnnouncement(LevelChangePayload::fromJson(payload).level, speech)) {
-        m_speaker.speak(*text, speech.volume);
+    if (const auto text = levelChangeAnnouncement(LevelChangePayload::fromJson(payload).level, speech,
+                                                  settings.roomLanguage)) {
+        m_speaker.speak(*text, settings.roomLanguage, speech.volume);
     }
 }
 
 void VoiceAnnouncer::timerWarning(const Json& payload) {
-    const SpeechSettings& speech = m_settings.state().speech;
+    const SettingsState& settings = m_settings.state();
+    const SpeechSettings& speech = settings.speech;
     if (!speech.enabled) {
         return;
     }
-    if (const auto text = warningAnnouncement(TimerWarningPayload::fromJson(payload).seconds, speech)) {
-        m_speaker.speak(*text, speech.volume);
+    if (const auto text = warningAnnouncement(TimerWarningPayload::fromJson(payload).seconds, speech,
+                                              settings.roomLanguage)) {
+        m_speaker.speak(*text, settings.roomLanguage, speech.volume);
     }
 }

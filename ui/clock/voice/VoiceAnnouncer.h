@@ -11,8 +11,8 @@
 class SettingsStore;
 class SpeechEngine;
 
-// Speaks every level change and timer warning in Ukrainian while the voice is enabled, whatever the interface
-// language. Settings are read when an event arrives; each announcement cuts off the one before.
+// Speaks every level change and timer warning in the room's language while the voice is enabled, whatever
+// the interface language. Settings are read when an event arrives; each announcement cuts off the one before.
 class VoiceAnnouncer final : public QObject {
     Q_OBJECT
 public:

@@ -4,13 +4,14 @@
 
 VoiceSpeaker::VoiceSpeaker(SpeechEngine& engine, QObject* parent) : QObject(parent), m_engine(engine) {
     connect(&m_engine, &SpeechEngine::voicesChanged, this,
-            [this] { m_voice = pickVoice(m_engine.voices()); });
+            [this] { m_voice = pickVoice(m_engine.voices(), m_voiceLanguage); });
 }
 
-void VoiceSpeaker::speak(const QString& text, double volume) {
+void VoiceSpeaker::speak(const QString& text, RoomLanguage language, double volume) {
     m_engine.cancel();
-    if (!m_voice) {
-        m_voice = pickVoice(m_engine.voices());
+    if (!m_voice || language != m_voiceLanguage) {
+        m_voiceLanguage = language;
+        m_voice = pickVoice(m_engine.voices(), language);
     }
-    m_engine.speak(Utterance{text, m_voice, QStringLiteral("uk-UA"), volume, kRate});
+    m_engine.speak(Utterance{text, m_voice, speechLanguageTag(language), volume, kRate});
 }

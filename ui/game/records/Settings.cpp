@@ -14,6 +14,28 @@ std::optional<GameMode> gameModeFromId(const QString& id) {
     return std::nullopt;
 }
 
+QString roomLanguageId(RoomLanguage language) {
+    switch (language) {
+        case RoomLanguage::Russian:
+            return QStringLiteral("ru");
+        case RoomLanguage::English:
+            return QStringLiteral("en");
+        case RoomLanguage::Ukrainian:
+            break;
+    }
+    return QStringLiteral("uk");
+}
+
+std::optional<RoomLanguage> roomLanguageFromId(const QString& id) {
+    for (const RoomLanguage language :
+         {RoomLanguage::Ukrainian, RoomLanguage::Russian, RoomLanguage::English}) {
+        if (id == roomLanguageId(language)) {
+            return language;
+        }
+    }
+    return std::nullopt;
+}
+
 bool isLiveViewPort(double port) {
     return port >= 1024 && port <= 65535 && port == static_cast<double>(static_cast<int>(port));
 }
@@ -86,6 +108,7 @@ Json SettingsState::toJson() const {
         {"liveViewEnabled", liveViewEnabled},
         {"liveViewPort", liveViewPort},
         {"liveViewKey", liveViewKey},
+        {"roomLanguage", roomLanguageId(roomLanguage)},
     };
     appendUnknownMembers(json, extra);
     return json;
@@ -110,8 +133,9 @@ SettingsState SettingsState::fromJson(const Json& json) {
     const double port = jsonNumber(json, "liveViewPort", defaults.liveViewPort);
     s.liveViewPort = isLiveViewPort(port) ? static_cast<int>(port) : defaults.liveViewPort;
     s.liveViewKey = jsonString(json, "liveViewKey");
-    s.extra = unknownMembers(json, {"accentColor", "gameMode", "currency", "clubName", "sound", "speech",
-                                    "projectorOpen", "projectorBackground", "liveViewEnabled", "liveViewPort",
-                                    "liveViewKey"});
+    s.roomLanguage = roomLanguageFromId(jsonString(json, "roomLanguage")).value_or(defaults.roomLanguage);
+    s.extra = unknownMembers(
+        json, {"accentColor", "gameMode", "currency", "clubName", "sound", "speech", "projectorOpen",
+               "projectorBackground", "liveViewEnabled", "liveViewPort", "liveViewKey", "roomLanguage"});
     return s;
 }

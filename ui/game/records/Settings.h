@@ -42,6 +42,15 @@ struct SpeechSettings {
     bool operator==(const SpeechSettings&) const = default;
 };
 
+// The language the room sees and hears: the projector, the live view and the voice. It does not follow the
+// interface language, which is the operator's own.
+enum class RoomLanguage { Ukrainian, Russian, English };
+
+// "uk" / "ru" / "en".
+QString roomLanguageId(RoomLanguage language);
+// The language named by `id`; nullopt for any other text.
+std::optional<RoomLanguage> roomLanguageFromId(const QString& id);
+
 // The club's name at the head of an exported workbook.
 inline constexpr char16_t kDefaultClubName[] = u"VELMORA POKER CLUB";
 
@@ -66,6 +75,8 @@ struct SettingsState {
     bool liveViewEnabled = false;
     int liveViewPort = kDefaultLiveViewPort;
     QString liveViewKey;
+    // Read as Ukrainian when missing or unknown.
+    RoomLanguage roomLanguage = RoomLanguage::Ukrainian;
     Json extra = Json::object();
 
     Json toJson() const;

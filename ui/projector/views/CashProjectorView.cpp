@@ -43,7 +43,7 @@ void CashProjectorView::showSnapshot(const ProjectorSnapshot& snapshot) {
         update();
     } else {
         const Layout layout = layoutFor(QSizeF(size()) / projectorScale(QSizeF(size())));
-        if (before.breakBanner != m_content.breakBanner) {
+        if (before.breakBanner != m_content.breakBanner || before.paused != m_content.paused) {
             updateDesignRect(layout.banner);
         }
         if (before.sessionTime != m_content.sessionTime) {
@@ -56,7 +56,8 @@ void CashProjectorView::showSnapshot(const ProjectorSnapshot& snapshot) {
             updateDesignRect(layout.bottom);
         }
     }
-    if (m_content.breakBanner.isEmpty()) {
+    // Only the break's banner pulses; a paused clock's word takes its place and stands still.
+    if (m_content.breakBanner.isEmpty() || !m_content.paused.isEmpty()) {
         m_pulse.stop();
     } else if (!m_pulse.isActive()) {
         m_pulse.start();
@@ -88,7 +89,11 @@ void CashProjectorView::paintEvent(QPaintEvent* event) {
     paintGlowText(painter, c.title,
                   fittedFont(projectorFont(84, QFont::Black), c.title, layout.title.width()), c.accent,
                   c.accent, layout.title);
-    if (!c.breakBanner.isEmpty()) {
+    if (!c.paused.isEmpty()) {
+        paintGlowText(painter, c.paused,
+                      fittedFont(projectorFont(90, QFont::Black, 8), c.paused, layout.banner.width()),
+                      ProjectorColors::orange, ProjectorColors::orange, layout.banner);
+    } else if (!c.breakBanner.isEmpty()) {
         QColor banner = ProjectorColors::yellow;
         banner.setAlphaF(static_cast<float>(bannerOpacity()));
         paintGlowText(painter, c.breakBanner, projectorFont(78, QFont::Black, 8), banner, banner,

@@ -19,10 +19,7 @@ public:
     void showSnapshot(const ProjectorSnapshot& snapshot);
     const CashProjectorContent& content() const { return m_content; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
+    // Where the parts go, in design pixels (ProjectorPainters.h) for a window of `designSize`.
     struct Layout {
         QRectF title;
         QRectF banner;
@@ -31,6 +28,11 @@ private:
         QRectF bottom;
     };
     static Layout layoutFor(QSizeF designSize);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     void updateDesignRect(const QRectF& rect);
     double bannerOpacity() const;
 

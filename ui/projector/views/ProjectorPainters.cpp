@@ -9,15 +9,18 @@
 #include "ui/core/views/Theme.h"
 
 namespace {
-constexpr double kDesignWidth = 1920;
 constexpr double kDesignHeight = 1080;
+// The narrowest design the tournament's three columns and its ring fit in. A window narrower than that in
+// proportion (half of a screen, an upright display) is scaled to fill its width and gets a taller design,
+// instead of the full HD picture shrunk into a band across its middle.
+constexpr double kNarrowestDesignWidth = 1200;
 }  // namespace
 
 double projectorScale(QSizeF windowSize) {
     if (windowSize.isEmpty()) {
         return 1.0;
     }
-    return std::min(windowSize.width() / kDesignWidth, windowSize.height() / kDesignHeight);
+    return std::min(windowSize.width() / kNarrowestDesignWidth, windowSize.height() / kDesignHeight);
 }
 
 QFont projectorFont(double pixelSize, QFont::Weight weight, double letterSpacing) {
@@ -39,9 +42,29 @@ QFont projectorDigitsFont(double pixelSize) {
     return font;
 }
 
-QFont fittedFont(QFont font, const QString& text, double width) {
+MoneyRun moneyRun(const QFont& font, const QString& text, const QString& currency) {
+    const QFontMetricsF metrics(font);
+    MoneyRun run;
+    if (currency.isEmpty() || text.size() <= currency.size() || !text.endsWith(currency)) {
+        run.amount = text;
+        run.width = metrics.horizontalAdvance(text);
+        return run;
+    }
+    run.amount = text.left(text.size() - currency.size());
+    run.symbol = currency;
+    const double amountWidth = metrics.horizontalAdvance(run.amount);
+    // The blank the two outlines leave between them by themselves, then what it lacks of the least gap.
+    const double ownGap = amountWidth + metrics.tightBoundingRect(run.symbol).left() -
+                          metrics.tightBoundingRect(run.amount).right();
+    const double leastGap = font.pixelSize() * 0.1;
+    run.symbolLeft = amountWidth + std::max(0.0, leastGap - ownGap);
+    run.width = run.symbolLeft + metrics.horizontalAdvance(run.symbol);
+    return run;
+}
+
+QFont fittedFont(QFont font, const QString& text, double width, const QString& currency) {
     const int full = font.pixelSize();
-    while (font.pixelSize() > full / 2 && QFontMetricsF(font).horizontalAdvance(text) > width) {
+    while (font.pixelSize() > full / 2 && moneyRun(font, text, currency).width > width) {
         font.setPixelSize(font.pixelSize() - std::max(1, font.pixelSize() / 16));
     }
     return font;
@@ -99,7 +122,24 @@ void paintGlowText(QPainter& painter, const QString& text, const QFont& font, co
 }
 
 void paintShadowText(QPainter& painter, const QString& text, const QFont& font, const QColor& color,
-                     const QRectF& rect, int flags) {
+                     const QRectF& rect, int flags, const QString& currency) {
+    const MoneyRun run = moneyRun(font, text, currency);
+    if (!run.symbol.isEmpty()) {
+        // The run placed as one text would be, then each part drawn from its own left edge.
+        double left = rect.left();
+        if (flags & Qt::AlignRight) {
+            left = rect.right() - run.width;
+        } else if (flags & Qt::AlignHCenter) {
+            left = rect.center().x() - run.width / 2;
+        }
+        const int partFlags = (flags & Qt::AlignVertical_Mask) | Qt::AlignLeft;
+        paintShadowText(painter, run.amount, font, color,
+                        QRectF(left, rect.top(), run.symbolLeft, rect.height()), partFlags);
+        paintShadowText(painter, run.symbol, font, color,
+                        QRectF(left + run.symbolLeft, rect.top(), run.width - run.symbolLeft, rect.height()),
+                        partFlags);
+        return;
+    }
     if (!rect.isEmpty()) {
         paintHalo(painter, text, font, QColor(0, 0, 0), 0.12, rect, flags,
                   QPointF(0, font.pixelSize() * 0.05));
@@ -140,7 +180,8 @@ void paintVignette(QPainter& painter, const QRectF& rect) {
     painter.fillRect(rect, gradient);
 }
 
-double paintStatTile(QPainter& painter, const ProjectorTile& tile, const QColor& accent, const QRectF& rect) {
+double paintStatTile(QPainter& painter, const ProjectorTile& tile, const QColor& accent, const QRectF& rect,
+                     const QString& currency) {
     const double height = tile.large ? kLargeStatTileHeight : kStatTileHeight;
     const QRectF box(rect.left(), rect.top(), rect.width(), height);
     QColor labelColor = accent;
@@ -151,9 +192,9 @@ double paintStatTile(QPainter& painter, const ProjectorTile& tile, const QColor&
     painter.setPen(labelColor);
     painter.drawText(QRectF(box.left(), box.top(), box.width(), 30), Qt::AlignCenter, tile.label.toUpper());
     const double valueSize = tile.large ? 80 : 62;
-    const QFont valueFont = fittedFont(projectorDigitsFont(valueSize), tile.value, box.width());
+    const QFont valueFont = fittedFont(projectorDigitsFont(valueSize), tile.value, box.width(), currency);
     paintShadowText(painter, tile.value, valueFont, ProjectorColors::white,
-                    QRectF(box.left(), box.top() + 30, box.width(), height - 34));
+                    QRectF(box.left(), box.top() + 30, box.width(), height - 34), Qt::AlignCenter, currency);
     return height;
 }
 

@@ -24,7 +24,7 @@ bool sameLeft(const TournamentProjectorContent& a, const TournamentProjectorCont
 
 bool sameRing(const TournamentProjectorContent& a, const TournamentProjectorContent& b) {
     // A thousandth of the circle is under a pixel of the arc even at 4K.
-    return a.countdown == b.countdown && a.digitColor == b.digitColor &&
+    return a.countdown == b.countdown && a.paused == b.paused && a.digitColor == b.digitColor &&
            qRound(a.progress * 2000) == qRound(b.progress * 2000) &&
            a.showsProgressDot == b.showsProgressDot && a.pulses == b.pulses;
 }
@@ -101,8 +101,7 @@ double ProjectorView::fadeProgress() const {
 
 double ProjectorView::pulse() const {
     // The console's pulse wave (0.5 … 1), stretched to 0 … 1.
-    return m_content.pulses ? (countdownPulseOpacity(CountdownTone::Critical, elapsedMs()) - 0.5) * 2
-                            : 1.0;
+    return m_content.pulses ? (countdownPulseOpacity(CountdownTone::Critical, elapsedMs()) - 0.5) * 2 : 1.0;
 }
 
 void ProjectorView::animate() {
@@ -266,7 +265,8 @@ void ProjectorView::paintLeftColumn(QPainter& painter, const QRectF& rect) const
             const QFont priceFont = projectorDigitsFont(19);
             const QFont chipsFont = projectorDigitsFont(13);
             const double chipsWidth = QFontMetricsF(chipsFont).horizontalAdvance(row.chips);
-            const double priceWidth = QFontMetricsF(priceFont).horizontalAdvance(price);
+            const MoneyRun priceRun = moneyRun(priceFont, price, m_content.currency);
+            const double priceWidth = priceRun.width;
             const QRectF chipsRect(line.right() - 10 - chipsWidth, line.top(), chipsWidth, line.height());
             const QRectF priceRect(chipsRect.left() - 8 - priceWidth, line.top(), priceWidth, line.height());
             painter.setFont(chipsFont);
@@ -274,7 +274,9 @@ void ProjectorView::paintLeftColumn(QPainter& painter, const QRectF& rect) const
             painter.drawText(chipsRect, Qt::AlignVCenter | Qt::AlignRight, row.chips);
             painter.setFont(priceFont);
             painter.setPen(ProjectorColors::white);
-            painter.drawText(priceRect, Qt::AlignVCenter | Qt::AlignRight, price);
+            painter.drawText(priceRect, Qt::AlignVCenter | Qt::AlignLeft, priceRun.amount);
+            painter.drawText(priceRect.adjusted(priceRun.symbolLeft, 0, 0, 0),
+                             Qt::AlignVCenter | Qt::AlignLeft, priceRun.symbol);
             const QRectF nameRect(badgeRect.right() + 10, line.top(),
                                   std::max(0.0, priceRect.left() - badgeRect.right() - 18), line.height());
             painter.setFont(projectorFont(17, QFont::DemiBold));
@@ -297,12 +299,29 @@ void ProjectorView::paintRing(QPainter& painter, const QRectF& rect) const {
     const QColor glow = withAlpha(arc, 0.9);
     const QString& text = m_content.countdown;
     const double unit = rect.width() / kRingSide;
+    const bool paused = !m_content.paused.isEmpty();
+    // Paused, the word takes the upper half of the ring and the time left stands smaller under it.
+    const QRectF box =
+        paused
+            ? QRectF(rect.center().x() - 150 * unit, rect.center().y() + 8 * unit, 300 * unit, 100 * unit)
+            : QRectF(rect.center().x() - 165 * unit, rect.center().y() - 80 * unit, 330 * unit, 160 * unit);
+    if (paused) {
+        digits = withAlpha(digits, 0.75);
+        const QRectF word(rect.center().x() - 150 * unit, rect.center().y() - 112 * unit, 300 * unit,
+                          112 * unit);
+        paintGlowText(
+            painter, m_content.paused,
+            fittedFont(projectorFont(88 * unit, QFont::Black, 4 * unit), m_content.paused, 290 * unit),
+            ProjectorColors::orange, withAlpha(ProjectorColors::orange, 0.8), word);
+    }
     // Only the digits' own box: the less a frame copies, the less it costs.
-    const QRectF box(rect.center().x() - 165 * unit, rect.center().y() - 80 * unit, 330 * unit, 160 * unit);
-    const QString key = text + digits.name(QColor::HexArgb) + glow.name(QColor::HexArgb);
+    const QString key = text + digits.name(QColor::HexArgb) + glow.name(QColor::HexArgb) +
+                        (paused ? QStringLiteral("|paused") : QString());
+    const double digitsSize = (paused ? 76 : 112) * unit;
+    const double digitsWidth = (paused ? 270 : 290) * unit;
     m_digits.draw(painter, box, projectorScale(QSizeF(size())) * devicePixelRatioF(), key,
                   [&](QPainter& layer) {
-                      const QFont font = fittedFont(projectorDigitsFont(112 * unit), text, 290 * unit);
+                      const QFont font = fittedFont(projectorDigitsFont(digitsSize), text, digitsWidth);
                       paintGlowText(layer, text, font, digits, glow, box);
                   });
 }
@@ -382,14 +401,15 @@ void ProjectorView::paintRightColumn(QPainter& painter, const QRectF& rect) cons
             painter.setPen(row.placeColor);
             painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft, row.placeText);
             const double placeWidth = QFontMetricsF(painter.font()).horizontalAdvance(row.placeText) + 12;
-            const QFont amount = fittedFont(projectorDigitsFont(34), row.amount, line.width() - placeWidth);
+            const QFont amount = fittedFont(projectorDigitsFont(34), row.amount, line.width() - placeWidth,
+                                            m_content.currency);
             paintShadowText(painter, row.amount, amount, ProjectorColors::white, line,
-                            Qt::AlignVCenter | Qt::AlignRight);
+                            Qt::AlignVCenter | Qt::AlignRight, m_content.currency);
             y += rowHeight;
         }
         paintTileDivider(painter, m_content.accent, rect.center().x(), y + 8);
         paintStatTile(painter, m_content.potTile, m_content.accent,
-                      QRectF(rect.left(), y + 24, rect.width(), 0));
+                      QRectF(rect.left(), y + 24, rect.width(), 0), m_content.currency);
         return;
     }
     double height = kLargeStatTileHeight;
@@ -398,8 +418,11 @@ void ProjectorView::paintRightColumn(QPainter& painter, const QRectF& rect) cons
     }
     double y = rect.top() + std::max(0.0, (rect.height() - height) / 2);
     for (const ProjectorTile& tile : m_content.rightTiles) {
-        y += paintStatTile(painter, tile, m_content.accent, QRectF(rect.left(), y, rect.width(), 0)) + 24;
+        y += paintStatTile(painter, tile, m_content.accent, QRectF(rect.left(), y, rect.width(), 0),
+                           m_content.currency) +
+             24;
         paintTileDivider(painter, m_content.accent, rect.center().x(), y - 12);
     }
-    paintStatTile(painter, m_content.potTile, m_content.accent, QRectF(rect.left(), y, rect.width(), 0));
+    paintStatTile(painter, m_content.potTile, m_content.accent, QRectF(rect.left(), y, rect.width(), 0),
+                  m_content.currency);
 }

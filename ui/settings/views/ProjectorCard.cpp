@@ -1,5 +1,6 @@
 #include "ui/settings/views/ProjectorCard.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -46,6 +47,27 @@ ProjectorCard::ProjectorCard(const AppContext& context, QWidget* parent)
         m_modeButtons.push_back({choice, button});
     }
     body()->addLayout(modes);
+    body()->addSpacing(4);
+
+    auto* languageLabel = new QLabel(texts.text(u"settings.roomLanguage"), content());
+    setStyleProperty(languageLabel, "role", QStringLiteral("label"));
+    body()->addWidget(languageLabel);
+    m_roomLanguage = new QComboBox(content());
+    m_roomLanguage->setObjectName(QStringLiteral("roomLanguageList"));
+    for (const RoomLanguageChoice& choice : roomLanguageChoices()) {
+        m_roomLanguage->addItem(choice.ownName, roomLanguageId(choice.language));
+    }
+    languageLabel->setBuddy(m_roomLanguage);
+    SettingsStore* settings = context.settings;
+    connect(m_roomLanguage, &QComboBox::activated, settings, [settings, list = m_roomLanguage](int index) {
+        settings->setRoomLanguage(
+            roomLanguageFromId(list->itemData(index).toString()).value_or(RoomLanguage::Ukrainian));
+    });
+    body()->addWidget(m_roomLanguage);
+    auto* languageHint = new QLabel(texts.text(u"settings.roomLanguageHint"), content());
+    setStyleProperty(languageHint, "role", QStringLiteral("muted"));
+    languageHint->setWordWrap(true);
+    body()->addWidget(languageHint);
 
     connect(context.settings, &SettingsStore::changed, this, &ProjectorCard::refresh);
     refresh();
@@ -89,6 +111,7 @@ void ProjectorCard::refresh() {
     const bool open = settings.projectorOpen;
     m_toggle->setText(m_context.texts->text(open ? u"settings.closeProjector" : u"settings.openProjector"));
     m_toggle->setVariant(open ? Button::Variant::Danger : Button::Variant::Primary);
+    m_roomLanguage->setCurrentIndex(m_roomLanguage->findData(roomLanguageId(settings.roomLanguage)));
     const QColor accent = accentColorsFor(settings.accentColor).accent;
     for (const ModeButton& mode : m_modeButtons) {
         const bool selected = mode.choice.id == m_mode;

@@ -9,11 +9,13 @@
 #include "ui/settings/views/SettingsCard.h"
 
 class Button;
+class QComboBox;
 class QToolButton;
 
 // The projector card: one wide button that opens the projector window or closes it (it follows the stored
-// `projectorOpen`), and the three display modes. The selected mode belongs to this card alone: a new card
-// starts at "fullscreen", whatever mode the open window is in.
+// `projectorOpen`), the three display modes, and the language the room sees and hears (projector, live view,
+// voice), which is kept with the settings. The selected mode belongs to this card alone: a new card starts at
+// "fullscreen", whatever mode the open window is in.
 class ProjectorCard final : public SettingsCard {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ public:
 
     Button* toggleButton() const { return m_toggle; }
     QToolButton* modeButton(const QString& id) const;
+    QComboBox* roomLanguageList() const { return m_roomLanguage; }
     const QString& selectedMode() const { return m_mode; }
     // Whether an open or close command is on its way (the button waits for its answer).
     bool isBusy() const { return m_busy; }
@@ -40,6 +43,7 @@ private:
         QToolButton* button;
     };
     std::vector<ModeButton> m_modeButtons;
+    QComboBox* m_roomLanguage = nullptr;
     QString m_mode;
     bool m_busy = false;
 };
