@@ -250,7 +250,10 @@ protected:
         if (past) {
             (void)c.staff->endShift(past.value().id, 2.5);
         }
-        EXPECT_TRUE(c.staff->startShift(dealer, QStringLiteral("Пятничный турнир")));
+        const Result<Shift, RecordChangeError> open =
+            c.staff->startShift(dealer, QStringLiteral("Пятничный турнир"));
+        EXPECT_TRUE(open);
+        openShift = open ? open.value().id : QString();
 
         Session session = testSession("s1", {{"w", "Иван Петров", 1, 400, 1000, PaymentMethod::Cash},
                                              {"a", "Ольга", 2, 400, 0, PaymentMethod::Card},
@@ -319,6 +322,7 @@ protected:
     std::unique_ptr<MainWindow> window;
     QString ivan;
     QString dealer;
+    QString openShift;
 };
 
 TEST_F(EnglishInterfaceTest, EveryPageShowsOnlyEnglishBesidesTheNamesTyped) {
@@ -351,6 +355,24 @@ TEST_F(EnglishInterfaceTest, TheCardsBehindThePagesAndTheCashModeAreEnglishToo) 
         frame().showTab(screen);
         expectEnglish(tabInfo(screen).labelKey.toUtf8().constData());
     }
+}
+
+TEST_F(EnglishInterfaceTest, TheFormsOfThePagesAreEnglish) {
+    frame().showTab(Screen::Database);
+    ASSERT_NE(page<DatabasePage>(), nullptr);
+    page<DatabasePage>()->openAddDialog();
+    ASSERT_NE(page<DatabasePage>()->addDialog(), nullptr);
+    expectEnglish("the new player form");
+
+    frame().showTab(Screen::Staff);
+    ASSERT_NE(page<StaffPage>(), nullptr);
+    page<StaffPage>()->openAddDialog();
+    ASSERT_NE(page<StaffPage>()->addDialog(), nullptr);
+    expectEnglish("the new staff member form");
+    frame().showTab(Screen::Staff);
+    page<StaffPage>()->openEndShiftDialog(openShift);
+    ASSERT_NE(page<StaffPage>()->endShiftDialog(), nullptr);
+    expectEnglish("the end of shift form");
 }
 
 TEST_F(EnglishInterfaceTest, TheFinishAndIcmDialogsAreEnglish) {
