@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include "bench/BenchmarkMain.h"
+#include "ui/game/records/Settings.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/workbook/SessionWorkbook.h"
 
 namespace {
@@ -67,16 +69,18 @@ Session bigEvening() {
     return session;
 }
 
+const QString kClubName = QStringLiteral("Ace Poker Club");
+
 void BM_LayOutSheets(benchmark::State& state) {
     const Session session = bigEvening();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(sessionWorkbook(session, QStringLiteral("VELMORA POKER CLUB")));
+        benchmark::DoNotOptimize(sessionWorkbook(session, TextLookup(), kClubName));
     }
 }
 BENCHMARK(BM_LayOutSheets)->Name("ExportWorkbook/lay_out_200_players")->Unit(benchmark::kMillisecond);
 
 void BM_RenderXlsx(benchmark::State& state) {
-    const XlsxWorkbook workbook = sessionWorkbook(bigEvening(), QStringLiteral("VELMORA POKER CLUB"));
+    const XlsxWorkbook workbook = sessionWorkbook(bigEvening(), TextLookup(), kClubName);
     for (auto _ : state) {
         const Result<QByteArray> bytes = renderXlsx(workbook);
         if (!bytes) {
@@ -95,9 +99,11 @@ void BM_ExportToFile(benchmark::State& state) {
     const Session session = bigEvening();
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("evening.xlsx"));
+    SettingsState settings;
+    settings.clubName = kClubName;
     for (auto _ : state) {
         const Result<bool> written =
-            exportSessionWorkbook(session, QStringLiteral("VELMORA POKER CLUB"), path, &renderXlsx);
+            exportSessionWorkbook(session, settings, TextLookup(), path, &renderXlsx);
         if (!written) {
             state.SkipWithError(written.error().toStdString().c_str());
             return;

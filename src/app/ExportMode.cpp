@@ -10,6 +10,8 @@
 #include "src/base/Clock.h"
 #include "src/host/ExportTarget.h"
 #include "ui/game/SettingsStore.h"
+#include "ui/i18n/LanguageStore.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/workbook/SessionWorkbook.h"
 
 namespace {
@@ -94,8 +96,10 @@ int runExportMode(const QStringList& arguments, std::istream& in, std::ostream& 
         return failExport(err, kept.error());
     }
     const QString& path = target.value();
-    const Result<bool> written = exportSessionWorkbook(
-        *session, workbookClubName(kept.value().settings.state().clubName), path, render);
+    // The kept interface language, as the window would show it: the file is the one its button writes.
+    const TextLookup texts(&kept.value().language);
+    const Result<bool> written =
+        exportSessionWorkbook(*session, kept.value().settings.state(), texts, path, render);
     if (!written) {
         return failExport(err, QStringLiteral("could not write %1: %2").arg(path, written.error()));
     }

@@ -10,6 +10,7 @@
 #include "ui/game/SettingsStore.h"
 #include "ui/game/TimerStore.h"
 #include "ui/game/TournamentStore.h"
+#include "ui/i18n/LanguageStore.h"
 
 QuerySources::QuerySources(const Clock& clock) : m_clock(clock) {}
 
@@ -36,8 +37,10 @@ Result<QuerySources::Kept> QuerySources::kept() {
         bindTimerStore(*m_timer, *m_storage);
         m_players = std::make_unique<PlayersStore>(m_clock);
         bindPlayersStore(*m_players, *m_storage);
+        m_language = std::make_unique<LanguageStore>();
+        bindLanguageStore(*m_language, *m_storage);
     }
-    return Result<Kept>::ok(Kept{*m_settings, *m_tournament, *m_timer, *m_players});
+    return Result<Kept>::ok(Kept{*m_settings, *m_tournament, *m_timer, *m_players, *m_language});
 }
 
 namespace {

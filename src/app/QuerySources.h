@@ -9,6 +9,7 @@
 #include "ui/club/StaffStore.h"
 
 class Clock;
+class LanguageStore;
 class LocalStorage;
 class PlayersStore;
 class SettingsStore;
@@ -31,6 +32,7 @@ public:
         const TournamentStore& tournament;
         const TimerStore& timer;
         const PlayersStore& players;
+        const LanguageStore& language;
     };
     Result<Kept> kept();
 
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<TournamentStore> m_tournament;
     std::unique_ptr<TimerStore> m_timer;
     std::unique_ptr<PlayersStore> m_players;
+    std::unique_ptr<LanguageStore> m_language;
     std::optional<DatabaseState> m_database;
     std::optional<HistoryState> m_history;
     std::optional<StaffState> m_staff;

@@ -46,11 +46,14 @@ void writeHistory(const TempDataDir& data, const std::vector<Session>& sessions)
     file.write(QByteArray::fromStdString(toJsonText(HistoryStore::stateToJson(state))));
 }
 
-void keepClubName(const TempDataDir& data, const QString& name) {
+// Keeps the club name setting and the interface language as the window would.
+void keepClubName(const TempDataDir& data, const QString& name, const char* lang = "ru") {
     LocalStorage storage(data.filePath(kLocalStorageFileName));
     storage.setItem(kSettingsStorageKey,
                     QString::fromStdString(
                         toJsonText(Json{{"state", {{"clubName", name.toStdString()}}}, {"version", 0}})));
+    storage.setItem(kLanguageStorageKey,
+                    QString::fromStdString(toJsonText(Json{{"state", {{"lang", lang}}}, {"version", 0}})));
 }  // written as the storage ends
 
 // Every file below `folder` with its size and time.
@@ -94,7 +97,7 @@ TEST(ExportModeTest, WritesTheStoredGamesWorkbookWithTheKeptClubName) {
     EXPECT_EQ(workbookCell(workbookSheet(book, "Игроки"), "B2").at("value"), "Иван");
 }
 
-TEST(ExportModeTest, ReadsTheArgumentsFromStandardInputAndFallsBackToTheDefaultClubName) {
+TEST(ExportModeTest, ReadsTheArgumentsFromStandardInputAndFallsBackToTheGamesName) {
     TempDataDir data;
     writeHistory(data, {threePlayerSession("s1")});
     keepClubName(data, QStringLiteral("   "));
@@ -109,7 +112,24 @@ TEST(ExportModeTest, ReadsTheArgumentsFromStandardInputAndFallsBackToTheDefaultC
     EXPECT_EQ(Json::parse(run.out).at("file"), QFileInfo(written).absoluteFilePath().toStdString());
     const Json book = readWorkbookBack(written);
     ASSERT_FALSE(book.is_null());
-    EXPECT_EQ(workbookCell(workbookSheet(book, "Отчёт"), "A1").at("value"), "VELMORA POKER CLUB");
+    EXPECT_EQ(workbookCell(workbookSheet(book, "Отчёт"), "A1").at("value"),
+              threePlayerSession("s1").config.name.toStdString());
+}
+
+TEST(ExportModeTest, WritesTheWorkbookInTheKeptInterfaceLanguage) {
+    TempDataDir data;
+    writeHistory(data, {threePlayerSession("s1")});
+    keepClubName(data, QStringLiteral("Ace Club"), "en");
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("book.xlsx"));
+    const ExportOutcome run = exportXlsx({QString::fromStdString(argumentsFor("s1", file))});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json book = readWorkbookBack(file);
+    ASSERT_FALSE(book.is_null());
+    const Json report = workbookSheet(book, "Report");
+    EXPECT_EQ(workbookCell(report, "A1").at("value"), "Ace Club");
+    EXPECT_EQ(workbookCell(report, "A4").at("value"), "FINANCIAL SUMMARY");
+    EXPECT_EQ(workbookCell(workbookSheet(book, "Players"), "B1").at("value"), "Name");
 }
 
 TEST(ExportModeTest, RefusesWithOneLineAndWritesNothing) {

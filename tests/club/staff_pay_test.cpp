@@ -6,6 +6,7 @@
 #include "ui/club/StaffPay.h"
 #include "ui/club/StaffQueries.h"
 #include "ui/club/StaffStatistics.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/staff/StaffTexts.h"
 
 namespace {
@@ -79,18 +80,21 @@ TEST(StaffPay, OnlyFiniteHoursOfZeroOrMoreAreAcceptable) {
 TEST(StaffPay, WorkDurationIsWholeHoursAndMinutesUnpadded) {
     const struct {
         qint64 ms;
-        const char* text;
+        const char* ru;
+        const char* en;
     } cases[] = {
-        {0, "0м"},
-        {45 * kMinute, "45м"},
-        {59 * kMinute + 59'999, "59м"},
-        {kHour, "1ч 0м"},
-        {2 * kHour + 5 * kMinute, "2ч 5м"},
-        {25 * kHour + 30 * kMinute, "25ч 30м"},
-        {-5 * kMinute, "0м"},  // a clock set back while a shift runs
+        {0, "0м", "0m"},
+        {45 * kMinute, "45м", "45m"},
+        {59 * kMinute + 59'999, "59м", "59m"},
+        {kHour, "1ч 0м", "1h 0m"},
+        {2 * kHour + 5 * kMinute, "2ч 5м", "2h 5m"},
+        {25 * kHour + 30 * kMinute, "25ч 30м", "25h 30m"},
+        {-5 * kMinute, "0м", "0m"},  // a clock set back while a shift runs
     };
+    const TextLookup english([] { return QStringLiteral("en"); });
     for (const auto& c : cases) {
-        EXPECT_EQ(formatWorkDuration(c.ms), QString::fromUtf8(c.text)) << c.ms;
+        EXPECT_EQ(formatWorkDuration(c.ms, TextLookup()), QString::fromUtf8(c.ru)) << c.ms;
+        EXPECT_EQ(formatWorkDuration(c.ms, english), QString::fromUtf8(c.en)) << c.ms;
     }
 }
 
@@ -162,12 +166,17 @@ TEST(StaffQueries, SearchLowerCasesNamesButTakesPhonesAsTyped) {
 TEST(StaffTexts, RowDetailsShowTermsAndFiguresAndPayOnlyAboveZero) {
     StaffMember hourly;
     hourly.rate = 150;
-    EXPECT_EQ(staffRowDetails(hourly, StaffStats{4, 12.5, 1875, {}}),
-              QStringLiteral("150₴/ч · 4 смен · 12.5ч · ") + staffMoneyText(1875));
+    const TextLookup russian;
+    const TextLookup english([] { return QStringLiteral("en"); });
+    EXPECT_EQ(staffRowDetails(hourly, StaffStats{4, 12.5, 1875, {}}, russian),
+              QStringLiteral("150₴/ч · 4 смены · 12.5ч · ") + staffMoneyText(1875));
+    EXPECT_EQ(staffRowDetails(hourly, StaffStats{1, 2, 300, {}}, english),
+              QStringLiteral("150₴/h · 1 shift · 2h · ") + staffMoneyText(300));
     StaffMember daily;
     daily.paymentType = PaymentType::Daily;
     daily.rate = 1000;
-    EXPECT_EQ(staffRowDetails(daily, StaffStats()), QStringLiteral("1000₴/д · 0 смен · 0ч"));
-    EXPECT_EQ(staffRateText(1000, PaymentType::Daily), QStringLiteral("1000₴/день"));
-    EXPECT_EQ(staffRateText(120.5, PaymentType::Hourly), QStringLiteral("120.5₴/час"));
+    EXPECT_EQ(staffRowDetails(daily, StaffStats(), russian), QStringLiteral("1000₴/д · 0 смен · 0ч"));
+    EXPECT_EQ(staffRateText(1000, PaymentType::Daily, russian), QStringLiteral("1000₴/день"));
+    EXPECT_EQ(staffRateText(120.5, PaymentType::Hourly, russian), QStringLiteral("120.5₴/час"));
+    EXPECT_EQ(staffRateText(1000, PaymentType::Daily, english), QStringLiteral("1000₴/day"));
 }

@@ -14,6 +14,7 @@
 #include "ui/database/GameRecordListModel.h"
 #include "ui/database/LeaderboardModel.h"
 #include "ui/database/PlayerForm.h"
+#include "ui/i18n/TextLookup.h"
 
 namespace {
 using Files = FakeRecordFiles;
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(DatabaseModels, TheListFiltersByNameNicknameAndPhoneAndCarriesTheRowFigures) {
-    DbPlayerListModel model(store);
+    DbPlayerListModel model(store, TextLookup());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QString ivan = add("иван", "", "+380671112233");
     add("Пётр", "ивушка");
@@ -84,7 +85,7 @@ TEST_F(DatabaseModels, TheListFiltersByNameNicknameAndPhoneAndCarriesTheRowFigur
     EXPECT_EQ(row.data(DbPlayerListModel::InitialRole).toString(), QStringLiteral("И"));
     EXPECT_EQ(row.data(DbPlayerListModel::PhoneRole).toString(), QStringLiteral("+380671112233"));
     EXPECT_EQ(row.data(DbPlayerListModel::RatingRole).toLongLong(), 20);
-    EXPECT_EQ(row.data(DbPlayerListModel::GamesTextRole).toString(), QStringLiteral("2 игр"));
+    EXPECT_EQ(row.data(DbPlayerListModel::GamesTextRole).toString(), QStringLiteral("2 игры"));
     EXPECT_EQ(row.data(DbPlayerListModel::NetResultRole).toDouble(), 400);
     EXPECT_EQ(row.data(DbPlayerListModel::NetResultTextRole).toString(), QStringLiteral("+400"));
     const QModelIndex idle = model.index(3);
@@ -98,7 +99,7 @@ TEST_F(DatabaseModels, StoreChangesMoveOnlyTheRowsConcernedSoTheCurrentRowStays)
     const QString a = add("Андрей");
     const QString b = add("Борис");
     const QString c = add("Вадим");
-    DbPlayerListModel model(store);
+    DbPlayerListModel model(store, TextLookup());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -129,7 +130,7 @@ TEST_F(DatabaseModels, StoreChangesMoveOnlyTheRowsConcernedSoTheCurrentRowStays)
 }
 
 TEST_F(DatabaseModels, TheLeaderboardRanksByRatingWithMedalsForTheFirstThree) {
-    LeaderboardModel model(store);
+    LeaderboardModel model(store, TextLookup());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QString first = add("Первый");
     const QString tiedEarlier = add("Ранний");
@@ -153,9 +154,9 @@ TEST_F(DatabaseModels, TheLeaderboardRanksByRatingWithMedalsForTheFirstThree) {
         qint64 rating;
         const char* games;
     } rows[] = {
-        {0, "🥇", Medal::Gold, 25, "1 игр"},   {1, "🥈", Medal::Silver, 10, "1 игр"},
-        {2, "🥉", Medal::Bronze, 10, "1 игр"}, {3, "#4", Medal::None, 5, "0 игр"},
-        {4, "#5", Medal::None, -3, "1 игр"},
+        {0, "🥇", Medal::Gold, 25, "1 игра"},   {1, "🥈", Medal::Silver, 10, "1 игра"},
+        {2, "🥉", Medal::Bronze, 10, "1 игра"}, {3, "#4", Medal::None, 5, "0 игр"},
+        {4, "#5", Medal::None, -3, "1 игра"},
     };
     for (const auto& r : rows) {
         const QModelIndex index = model.index(r.row);
@@ -171,7 +172,7 @@ TEST_F(DatabaseModels, TheLeaderboardRanksByRatingWithMedalsForTheFirstThree) {
 
 TEST(GameRecordList, ShowsTheNewestFirstWithTheTextsOfEachRow) {
     const QTimeZone kyiv("Europe/Kyiv");
-    GameRecordListModel model(nullptr, kyiv);
+    GameRecordListModel model(TextLookup(), nullptr, kyiv);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     // 31 Dec 2026 23:30 UTC is already 1 January in Kyiv.
     const qint64 newYearNight = QDateTime(QDate(2026, 12, 31), QTime(23, 30), Qt::UTC).toMSecsSinceEpoch();
@@ -190,7 +191,7 @@ TEST(GameRecordList, ShowsTheNewestFirstWithTheTextsOfEachRow) {
     EXPECT_EQ(top.data(GameRecordListModel::PlacementBadgeRole).toString(), QStringLiteral("#1"));
     EXPECT_EQ(top.data(GameRecordListModel::MedalRole).toInt(), static_cast<int>(Medal::Gold));
     EXPECT_EQ(top.data(GameRecordListModel::DetailPiecesRole).toStringList(),
-              QStringList({"01.01.2027", "|", "31 игроков", "2 ребай", "1 адд-он"}));
+              QStringList({"01.01.2027", "|", "31 игрок", "2 ребая", "1 адд-он"}));
     EXPECT_EQ(top.data(GameRecordListModel::PointsBadgeRole).toString(), QStringLiteral("+25"));
     EXPECT_EQ(top.data(GameRecordListModel::NetResultTextRole).toString(), QStringLiteral("+400₴"));
     EXPECT_EQ(top.data(GameRecordListModel::NetToneRole).toInt(), static_cast<int>(AmountTone::Positive));
@@ -223,10 +224,28 @@ TEST(DatabaseFormat, WritesFiguresAsTheCardShowsThem) {
     EXPECT_EQ(averagePlacementText(1.7), QStringLiteral("1.7")) << "a point whatever the locale";
     EXPECT_EQ(averagePlacementText(std::nullopt), QStringLiteral("—"));
 
-    EXPECT_EQ(gamePointsText(43), QStringLiteral("43 за игры"));
-    EXPECT_EQ(ratingAdjustmentText(5), QStringLiteral(" +5 корр."));
-    EXPECT_EQ(ratingAdjustmentText(-4), QStringLiteral(" -4 корр."));
-    EXPECT_EQ(ratingAdjustmentText(0), QString());
+    const TextLookup russian;
+    const TextLookup english([] { return QStringLiteral("en"); });
+    EXPECT_EQ(gamePointsText(43, russian), QStringLiteral("43 за игры"));
+    EXPECT_EQ(ratingAdjustmentText(5, russian), QStringLiteral(" +5 корр."));
+    EXPECT_EQ(ratingAdjustmentText(-4, russian), QStringLiteral(" -4 корр."));
+    EXPECT_EQ(ratingAdjustmentText(0, russian), QString());
+    EXPECT_EQ(gamePointsText(43, english), QStringLiteral("43 from games"));
+    EXPECT_EQ(ratingAdjustmentText(5, english), QStringLiteral(" +5 adj."));
+    EXPECT_EQ(gamesCountText(1, english), QStringLiteral("1 game"));
+    GameRecord record;
+    record.date = 0;
+    record.totalPlayers = 21;
+    record.rebuys = 1;
+    record.addons = 3;
+    record.prize = 900;
+    record.bountyEarnings = 100;
+    EXPECT_EQ(recordDetailPieces(record, english, QTimeZone::utc()).mid(2),
+              QStringList({"21 players", "1 rebuy", "3 add-ons"}));
+    EXPECT_EQ(recordDetailPieces(record, russian, QTimeZone::utc()).mid(2),
+              QStringList({"21 игрок", "1 ребай", "3 адд-она"}));
+    EXPECT_EQ(recordPrizeText(record, english, QLocale(QStringLiteral("uk_UA"))),
+              QStringLiteral("prize: 900₴ · bounties: 100₴"));
 
     const QLocale ukrainian(QStringLiteral("uk_UA"));
     EXPECT_EQ(signedMoneyText(1500, ukrainian), QStringLiteral("+1\u00a0500₴"));

@@ -34,7 +34,7 @@ const struct {
      "namePlaceholder quickAdd bulkAdd clearAll noPlayers noPlayersHint bulkDialogTitle bulkDialogHint "
      "playerCount addN quickNamePlaceholder addBounty cash card bonusChips bonusChipsHint extra drinks food "
      "hookah extraTotal knockedOutBy knockoutTitle knockoutFilter knockoutNobody linkedToDatabase "
-     "nameMatchTitle nameMatchNew"},
+     "nameMatchTitle nameMatchNew cashShort typedRebuyMenu addBonus"},
     {"prizes",
      "buyIn rebuy addon totalPrizePool payoutStructure place percent players totalRebuys totalAddons "
      "bountyPool mainPool places startingChips lateReg clubPercent clubFee netPool suggestedAmount "
@@ -50,7 +50,7 @@ const struct {
      "currencyHint clubName uploadTooLarge uploadNotAudio "
      "liveView liveViewHint liveViewSwitchOn liveViewSwitchOff liveViewLinks liveViewViewers liveViewNewKey "
      "liveViewNewKeyHint liveViewNoAddress liveViewPort liveViewPortTaken liveViewUseFreePort liveViewFailed "
-     "liveViewUnavailable"},
+     "liveViewUnavailable customSoundLoaded club clubNameHint clubNameTooLong"},
     {"history",
      "titleSmall total title finishGame finishAndSave finishDialogTitle finishDialogSummary "
      "warningPrizesNotFinalized assignPlaces date duration players pool level owed won balance paid unpaid "
@@ -64,22 +64,24 @@ const struct {
     {"gameMode", "tournament cash"},
     {"cash", "minBuyIn rake sessionTime breakInterval breakDuration settings nextBreakIn breakNow"},
     {"error", "title reload"},
-    {"rebuyTypes", "title addType name price chips"},
+    {"rebuyTypes", "title addType name price chips standardHint"},
     {"database",
      "title addPlayer editPlayer deletePlayer deleteConfirm name nickname phone notes search noPlayers "
      "noPlayersHint totalGames totalWinnings totalSpent netResult bestPlace avgPlace gameHistory noHistory "
-     "selectFromDb rating ratingPoints leaderboard adjustRating noRating includingBounties"},
+     "selectFromDb rating ratingPoints leaderboard adjustRating noRating includingBounties"
+     " loading stillLoading adjustRatingSign gamePoints ratingAdjustment recordPrize recordBounty"},
     {"staff",
      "title addStaff editStaff deleteStaff deleteConfirm name role manager admin dealer phone hourlyRate "
      "dailyRate notes search noStaff noStaffHint activeShifts startShift endShift endShiftDialog "
      "shiftHistory "
      "noShifts totalShifts totalHours totalEarned lastShift onShift paymentType hourly daily hoursWorked "
-     "autoFromTimer manualInput calculatedPay staffOnGame stillLoading"},
-    {"common", "save cancel delete close all amount comment nothingFound replace"},
-    {"icm", "hint prizePool prizePlaces totalChips distributed clubRemainder"},
-    {"reports",
-     "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit "
-     "trendClubFee trendUnavailable months profitCaption"},
+     "autoFromTimer manualInput calculatedPay staffOnGame stillLoading"
+     " managers admins dealers perHour perDay perHourShort perDayShort manualHours"},
+    {"common", "save cancel delete close all amount comment nothingFound replace"
+     " hoursShort minutesShort clear"},
+    {"icm", "hint prizePool prizePlaces totalChips distributed clubRemainder title"},
+    {"reports", "week month period allTime allTimeLabel noGames games playersMetric trendMonths trendWeeks trendProfit trendClubFee trendUnavailable months profitCaption"
+     " finance prizesPaid bountiesPaid rebuysAddons staffCosts extras profitTotal gamesList staffTotal periodRating overallRating columnFee columnExtras"},
     {"ui",
      "fileTooLarge fileReadError autoCloseShiftsOnFinish totalSalary rebuy addon rebuyDefaultName "
      "typeHeader"},
@@ -90,11 +92,20 @@ const struct {
      "importError.notText "
      "importError.unknownType importError.notNumber importError.negative importError.notPositive "
      "importField.type importField.duration importField.smallBlind importField.bigBlind importField.ante "
-     "exportError templateError.notSaved templateError.tooLarge templateError.invalidName"},
-    {"notice",
-     "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile "
+     "exportError templateError.notSaved templateError.tooLarge templateError.invalidName"
+     " backgroundNote"},
+    {"notice", "saveFailed loadFailed keptUnreadable couldNotKeep playerDatabase gameHistory staffDatabase otherFile "
      "tooLargeToSave finishIncomplete storageUnavailable keptState projectorFailed"},
     {"input", "negative tooLarge percentRange aboveZero"},
+    {"plural", "games players rebuys addons shifts records levels prizePlaces chips"},
+    {"workbook",
+     "reportSheet playersSheet staffSheet level financialSummary players rebuys addons buyIn grossPool clubFee "
+     "netPool bountyPool mainPool guarantee overlay payment byCash byCard unpaid collected extrasSection drinks "
+     "food hookah extrasTotal staffSection staffTotal profitSection extrasProfit staffCosts profitTotal "
+     "profitCaption notes manager admin dealer hoursUnit numberColumn nameColumn placeColumn rebuysColumn "
+     "addonsColumn bountyColumn owedColumn wonColumn balanceColumn paymentColumn extrasColumn commentColumn "
+     "cash card totals cashLine cardLine unpaidLine roleColumn startColumn endColumn hoursColumn payTypeColumn "
+     "payColumn daily hourly"},
 };
 
 QStringList expectedKeys() {
@@ -111,30 +122,32 @@ const Dictionary* const kBoth[] = {&russianDictionary(), &englishDictionary()};
 
 TEST(Dictionaries, HoldExactlyTheInterfaceKeysInDictionaryOrder) {
     const QStringList expected = expectedKeys();
-    ASSERT_EQ(expected.size(), 404);
-    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 404)
+    ASSERT_EQ(expected.size(), 518);
+    ASSERT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), 518)
         << "the expected list repeats a key";
     for (const Dictionary* dictionary : kBoth) {
         EXPECT_EQ(dictionary->keys(), expected);
-        EXPECT_EQ(dictionary->size(), 404u);
+        EXPECT_EQ(dictionary->size(), 518u);
         // Counted through the index, so a key written twice (shadowing the first) also shows up here.
         std::size_t reachable = 0;
         for (const QString& key : expected)
             reachable += dictionary->find(key) != nullptr ? 1 : 0;
-        EXPECT_EQ(reachable, 404u);
+        EXPECT_EQ(reachable, 518u);
     }
 }
 
-TEST(Dictionaries, EveryValueIsFilledAndOnlyTheMonthsAreAList) {
+TEST(Dictionaries, EveryValueIsFilledAndOnlyTheMonthsAndCountedWordsAreLists) {
     for (const Dictionary* dictionary : kBoth) {
+        // Russian counted words have three forms (one, few, many), English two (one, other).
+        const qsizetype pluralForms = dictionary == &russianDictionary() ? 3 : 2;
         for (const Dictionary::Namespace& ns : dictionary->namespaces()) {
             for (const Dictionary::Entry& entry : ns.entries) {
                 const QString key = ns.name + u'.' + entry.key;
-                if (key == u"reports.months") {
-                    const QStringList* months = std::get_if<QStringList>(&entry.value);
-                    ASSERT_NE(months, nullptr);
-                    EXPECT_EQ(months->size(), 12);
-                    EXPECT_FALSE(months->contains(QString()));
+                if (key == u"reports.months" || ns.name == u"plural") {
+                    const QStringList* forms = std::get_if<QStringList>(&entry.value);
+                    ASSERT_NE(forms, nullptr) << key.toStdString() << " should be a list";
+                    EXPECT_EQ(forms->size(), ns.name == u"plural" ? pluralForms : 12) << key.toStdString();
+                    EXPECT_FALSE(forms->contains(QString())) << key.toStdString();
                     continue;
                 }
                 const QString* text = std::get_if<QString>(&entry.value);

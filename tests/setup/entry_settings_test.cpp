@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "ui/i18n/TextLookup.h"
 #include "ui/setup/RebuyTypeNaming.h"
 
 namespace {
@@ -31,15 +32,26 @@ TEST(RebuyTypeNamingTest, ANewTypeTakesTodaysPriceAndStackOnce) {
     EXPECT_EQ(type.id.size(), 36);
 }
 
-TEST(RebuyTypeNamingTest, StandardTextIsRussianWithMoneyAndGroupedChips) {
+TEST(RebuyTypeNamingTest, StandardTextNamesMoneyAndGroupedChipsInTheInterfaceLanguage) {
     TournamentConfig config;
     config.rebuyAmount = 1500;
     config.addonAmount = 200;
     config.startingChips = 15000;
     config.currency = QStringLiteral("$");
-    EXPECT_EQ(standardRebuysText(config, QLocale(QLocale::English, QLocale::UnitedStates)),
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    QString lang = QStringLiteral("ru");
+    const TextLookup texts([&lang] { return lang; });
+    EXPECT_EQ(standardRebuysText(config, texts, locale),
               QStringLiteral("Стандартные: ребай 1\u00a0500$ (15,000 фишек), адд-он 200$ (15,000 фишек). "
                              "Добавьте типы для настройки."));
+    lang = QStringLiteral("en");
+    EXPECT_EQ(standardRebuysText(config, texts, locale),
+              QStringLiteral("Standard: rebuy 1\u00a0500$ (15,000 chips), add-on 200$ (15,000 chips). "
+                             "Add types to configure them."));
+    // A count that ends in 1 (not 11) takes the singular.
+    config.startingChips = 10001;
+    lang = QStringLiteral("ru");
+    EXPECT_TRUE(standardRebuysText(config, texts, locale).contains(QStringLiteral("(10,001 фишка)")));
 }
 
 }  // namespace

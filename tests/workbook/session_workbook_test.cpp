@@ -7,10 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 
 #include "tests/support/HistorySessions.h"
 #include "tests/support/WorkbookReader.h"
+#include "ui/game/records/Settings.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/workbook/SessionWorkbook.h"
 #include "ui/workbook/SessionWorkbookFigures.h"
 
@@ -73,13 +76,23 @@ Session fullGame() {
     return session;
 }
 
+// Writes the session's workbook as the export does, with the club name setting `clubName` and the interface
+// in `lang`.
+Result<bool> exportIn(const Session& session, const QString& path, const QString& clubName = QString(),
+                      const QString& lang = QStringLiteral("ru")) {
+    SettingsState settings;
+    settings.clubName = clubName;
+    const TextLookup texts([lang] { return lang; });
+    return exportSessionWorkbook(session, settings, texts, path, &renderXlsx);
+}
+
 class SessionWorkbookTest : public ::testing::Test {
 protected:
     // Writes the session's workbook and reads it back.
-    Json exportAndRead(const Session& session, const QString& clubName = QString()) {
+    Json exportAndRead(const Session& session, const QString& clubName = QString(),
+                       const QString& lang = QStringLiteral("ru")) {
         const QString path = folder.filePath(QStringLiteral("book.xlsx"));
-        const Result<bool> written =
-            exportSessionWorkbook(session, workbookClubName(clubName), path, &renderXlsx);
+        const Result<bool> written = exportIn(session, path, clubName, lang);
         EXPECT_TRUE(written) << written.error().toStdString();
         QString error;
         const Json book = readWorkbookBack(path, &error);
@@ -167,9 +180,11 @@ TEST(SessionWorkbookTexts, MoneyFormatsGroupTheDigitsKeepTheSymbolAndTheClubName
         EXPECT_EQ(workbookMoneyFormat(c.amount, QString::fromUtf8(c.currency), c.withSign),
                   QString::fromUtf8(c.format));
     }
-    EXPECT_EQ(workbookClubName(QString()), QStringLiteral("VELMORA POKER CLUB"));
-    EXPECT_EQ(workbookClubName(QStringLiteral("  \t")), QStringLiteral("VELMORA POKER CLUB"));
-    EXPECT_EQ(workbookClubName(QStringLiteral("Клуб «Туз»")), QStringLiteral("Клуб «Туз»"));
+    // Without a club name the banner shows the game's own name.
+    const Session game = plainGame();
+    EXPECT_EQ(workbookClubName(QString(), game), QStringLiteral("Турнир #5 (пятница)"));
+    EXPECT_EQ(workbookClubName(QStringLiteral("  \t"), game), QStringLiteral("Турнир #5 (пятница)"));
+    EXPECT_EQ(workbookClubName(QStringLiteral(" Клуб «Туз» "), game), QStringLiteral("Клуб «Туз»"));
 }
 
 TEST(SessionWorkbookTexts, TheFileNameKeepsOnlyLettersDigitsAndSpaces) {
@@ -201,7 +216,7 @@ TEST_F(SessionWorkbookTest, APlainGameHasTwoSheetsWithTheReportLaidOutAndStyled)
     const Json report = workbookSheet(book, "Отчёт");
 
     const Json title = workbookCell(report, "A1");
-    EXPECT_EQ(title.at("value"), "VELMORA POKER CLUB");
+    EXPECT_EQ(title.at("value"), "Турнир #5 (пятница)");
     EXPECT_EQ(
         title.at("font"),
         (Json{{"name", "Arial"}, {"size", 16.0}, {"bold", true}, {"italic", false}, {"color", "FFFFFF"}}));
@@ -479,8 +494,8 @@ TEST_F(SessionWorkbookTest, AFailedWriteSaysWhyAndLeavesTheFileThereUntouched) {
         file.write("the workbook of last week");
     }
     // Into a "folder" that is a file.
-    const Result<bool> noFolder = exportSessionWorkbook(plainGame(), QStringLiteral("Клуб"),
-                                                        existing + QStringLiteral("/new.xlsx"), &renderXlsx);
+    const Result<bool> noFolder =
+        exportIn(plainGame(), existing + QStringLiteral("/new.xlsx"), QStringLiteral("Клуб"));
     EXPECT_FALSE(noFolder);
     EXPECT_FALSE(noFolder.error().isEmpty());
 
@@ -492,8 +507,7 @@ TEST_F(SessionWorkbookTest, AFailedWriteSaysWhyAndLeavesTheFileThereUntouched) {
     rlimit small = before;
     small.rlim_cur = 300;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Result<bool> diskFull =
-        exportSessionWorkbook(fullGame(), QStringLiteral("Клуб"), existing, &renderXlsx);
+    const Result<bool> diskFull = exportIn(fullGame(), existing, QStringLiteral("Клуб"));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(diskFull);
@@ -511,11 +525,57 @@ TEST_F(SessionWorkbookTest, ANewWorkbookReplacesAnOlderFileWhole) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(200'000, 'x'));
     }
-    ASSERT_TRUE(exportSessionWorkbook(plainGame(), QStringLiteral("Клуб"), path, &renderXlsx));
+    ASSERT_TRUE(exportIn(plainGame(), path, QStringLiteral("Клуб")));
     const Json book = readWorkbookBack(path);
     ASSERT_FALSE(book.is_null());
     EXPECT_EQ(workbookCell(workbookSheet(book, "Отчёт"), "A1").at("value"), "Клуб");
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("book.xlsx")});
+}
+
+bool hasCyrillic(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
+
+TEST_F(SessionWorkbookTest, InEnglishEveryLabelIsEnglishAndOnlyTheGamesOwnDataStaysAsTyped) {
+    const Session game = fullGame();
+    const Json book = exportAndRead(game, QString(), QStringLiteral("en"));
+    ASSERT_FALSE(book.is_null());
+    EXPECT_EQ(sheetNames(book), (std::vector<std::string>{"Report", "Players", "Staff"}));
+    // What the game holds is data and is written as typed: the tournament's, players' and staff names and
+    // the comment (the banners carry the tournament name).
+    QStringList data{game.config.name, game.players[2].player.comment};
+    for (const SessionPlayer& entry : game.players) {
+        data.append(entry.player.name);
+    }
+    for (const StaffRecord& record : game.staffRecords) {
+        data.append(record.name);
+    }
+    int checked = 0;
+    for (const Json& sheet : book.at("sheets")) {
+        for (const auto& [address, cell] : sheet.at("cells").items()) {
+            const QString where = QString::fromStdString(sheet.at("name").get<std::string>() + "!" + address);
+            const QString format = QString::fromStdString(cell.at("numberFormat").get<std::string>());
+            EXPECT_FALSE(hasCyrillic(format)) << where.toStdString() << ": " << format.toStdString();
+            if (!cell.at("value").is_string()) {
+                continue;
+            }
+            const QString value = QString::fromStdString(cell.at("value").get<std::string>());
+            ++checked;
+            if (!hasCyrillic(value)) {
+                continue;
+            }
+            const bool isData = std::any_of(data.begin(), data.end(), [&](const QString& piece) {
+                return value == piece || value.startsWith(piece + QStringLiteral("  |  "));
+            });
+            EXPECT_TRUE(isData) << where.toStdString() << ": " << value.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 60) << "the workbook was read back";
+    const Json report = workbookSheet(book, "Report");
+    EXPECT_EQ(workbookCell(report, "A1").at("value"), "Баунти вечер");
+    EXPECT_EQ(valueOf(report, "TOTAL PROFIT").at("numberFormat"), R"(+#,##0"₴";-#,##0"₴";+0"₴")");
+    EXPECT_EQ(workbookCell(workbookSheet(book, "Staff"), "B2").at("value"), "Manager");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The settings screen: as a fresh installation shows it, the sound card with an uploaded level-up sound, a
-// refused upload, the voice switched off, the projector card while the projector is open and after one of
-// its commands failed, the room's own language chosen on the projector card. The screen scrolls, so each
-// scene scrolls to the card it is about.
+// The settings screen: as a fresh installation shows it, a club name refused as too long, the sound card with
+// an uploaded level-up sound, a refused upload, the voice switched off, the projector card while the
+// projector is open and after one of its commands failed, the room's own language chosen on the projector
+// card. The screen scrolls, so each scene scrolls to the card it is about.
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 
 #include "src/app/windows/MainWindow.h"
 #include "src/host/StoreNotices.h"
@@ -45,6 +46,22 @@ void loadCustomSound(SceneStage& stage) {
 
 const SceneRegistration settingsScenes{
     {QStringLiteral("settings-default"), {}, [](SceneStage& stage) { showSettings(stage); }},
+    {QStringLiteral("settings-club-name-too-long"),
+     {},
+     [](SceneStage& stage) {
+         SettingsScreen* screen = showSettings(stage);
+         if (screen == nullptr) {
+             return;
+         }
+         // Typed one letter at a time, as the operator would: the last ones go past the limit.
+         QLineEdit* field = screen->clubNameField();
+         for (const QChar letter :
+              QStringLiteral("Royal Flush Poker Club of the Riverside Casino and Hotel Resort")) {
+             field->setText(field->text() + letter);
+             Q_EMIT field->textEdited(field->text());
+         }
+         screen->scrollTo(field);
+     }},
     {QStringLiteral("settings-sound-custom-loaded"),
      [](SceneStage& stage) {
          chooseCurrency(*stage.context.settings, *stage.context.tournament, QStringLiteral("₴"));

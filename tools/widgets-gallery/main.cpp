@@ -146,7 +146,7 @@ QFrame* sidebar() {
     logo->setPixmap(appLogoPixmap(QSize(40, 40)));
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
-    auto* title = new QLabel(QStringLiteral("Chipline"));
+    auto* title = new QLabel(QStringLiteral("Blindclock"));
     title->setObjectName(QStringLiteral("brandTitle"));
     auto* subtitle = new QLabel(QStringLiteral("TOURNAMENT SUITE"));
     subtitle->setObjectName(QStringLiteral("brandSubtitle"));

@@ -3,6 +3,8 @@
 #include <QDateTime>
 
 #include "ui/core/Format.h"
+#include "ui/i18n/Plural.h"
+#include "ui/i18n/TextLookup.h"
 
 namespace {
 const QString kHryvnia = QStringLiteral("₴");
@@ -40,8 +42,8 @@ QString avatarInitial(const QString& name) {
     return name.left(length).toUpper();
 }
 
-QString gamesCountText(int games) {
-    return QString::number(games) + QStringLiteral(" игр");
+QString gamesCountText(int games, const TextLookup& texts) {
+    return countText(texts, u"plural.games", games);
 }
 
 QString signedNumberText(double value, const QLocale& locale) {
@@ -78,16 +80,17 @@ QString leaderboardRankText(int rank) {
     }
 }
 
-QString gamePointsText(qint64 points) {
-    return QString::number(points) + QStringLiteral(" за игры");
+QString gamePointsText(qint64 points, const TextLookup& texts) {
+    return texts.text(u"database.gamePoints").arg(points);
 }
 
-QString ratingAdjustmentText(qint64 adjustment) {
+QString ratingAdjustmentText(qint64 adjustment, const TextLookup& texts) {
     if (adjustment == 0) {
         return {};
     }
-    return QStringLiteral(" ") + (adjustment > 0 ? QStringLiteral("+") : QString()) +
-           QString::number(adjustment) + QStringLiteral(" корр.");
+    const QString signedAdjustment =
+        (adjustment > 0 ? QStringLiteral("+") : QString()) + QString::number(adjustment);
+    return QStringLiteral(" ") + texts.text(u"database.ratingAdjustment").arg(signedAdjustment);
 }
 
 QString recordPlacementBadge(std::optional<int> placement) {
@@ -98,14 +101,14 @@ QString recordDateText(qint64 dateMs, const QTimeZone& zone) {
     return QDateTime::fromMSecsSinceEpoch(dateMs, zone).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QStringList recordDetailPieces(const GameRecord& record, const QTimeZone& zone) {
+QStringList recordDetailPieces(const GameRecord& record, const TextLookup& texts, const QTimeZone& zone) {
     QStringList pieces{recordDateText(record.date, zone), QStringLiteral("|"),
-                       QString::number(record.totalPlayers) + QStringLiteral(" игроков")};
+                       countText(texts, u"plural.players", record.totalPlayers)};
     if (record.rebuys > 0) {
-        pieces.append(QString::number(record.rebuys) + QStringLiteral(" ребай"));
+        pieces.append(countText(texts, u"plural.rebuys", record.rebuys));
     }
     if (record.addons > 0) {
-        pieces.append(QString::number(record.addons) + QStringLiteral(" адд-он"));
+        pieces.append(countText(texts, u"plural.addons", record.addons));
     }
     return pieces;
 }
@@ -114,13 +117,13 @@ QString recordPointsBadge(int ratingPoints) {
     return ratingPoints > 0 ? QStringLiteral("+") + QString::number(ratingPoints) : QString();
 }
 
-QString recordPrizeText(const GameRecord& record, const QLocale& locale) {
+QString recordPrizeText(const GameRecord& record, const TextLookup& texts, const QLocale& locale) {
     QStringList pieces;
     if (record.prize > 0) {
-        pieces.append(QStringLiteral("приз: ") + moneyText(record.prize, locale));
+        pieces.append(texts.text(u"database.recordPrize").arg(moneyText(record.prize, locale)));
     }
     if (record.bountyEarnings > 0) {
-        pieces.append(QStringLiteral("баунти: ") + moneyText(record.bountyEarnings, locale));
+        pieces.append(texts.text(u"database.recordBounty").arg(moneyText(record.bountyEarnings, locale)));
     }
     return pieces.join(QStringLiteral(" · "));
 }

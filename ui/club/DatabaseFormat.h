@@ -8,9 +8,9 @@
 
 #include "ui/club/records/DbPlayer.h"
 
-// How the player database page and the player card write a player's figures. The short Russian fragments
-// (" игр", " за игры", " корр.", " игроков", "приз: ") are the system's own wording and read the same in
-// both interface languages.
+class TextLookup;
+
+// How the player database page and the player card write a player's figures, in the interface language.
 
 // The meaning of an amount's colour: green above 0, red below, grey at 0.
 enum class AmountTone { Positive, Negative, Zero };
@@ -24,8 +24,8 @@ Medal medalForPlace(std::optional<int> place);
 // an empty name.
 QString avatarInitial(const QString& name);
 
-// "5 игр".
-QString gamesCountText(int games);
+// "5 игр", "1 game".
+QString gamesCountText(int games, const TextLookup& texts);
 
 // A whole number with the locale's digit grouping and a "+" in front when above 0: "+1 500", "-300", "0".
 QString signedNumberText(double value, const QLocale& locale = QLocale::system());
@@ -43,19 +43,21 @@ QString averagePlacementText(std::optional<double> average);
 QString leaderboardRankText(int rank);
 
 // The rating panel's line under the title: "12 за игры" ...
-QString gamePointsText(qint64 points);
+QString gamePointsText(qint64 points, const TextLookup& texts);
 // ... followed, when the adjustment is not 0, by " +5 корр." or " -3 корр."; empty at 0.
-QString ratingAdjustmentText(qint64 adjustment);
+QString ratingAdjustmentText(qint64 adjustment, const TextLookup& texts);
 
 // The square badge of a game record: "#1", or "—" without a placement.
 QString recordPlacementBadge(std::optional<int> placement);
 // The record's date as dd.MM.yyyy in `zone`.
 QString recordDateText(qint64 dateMs, const QTimeZone& zone = QTimeZone::systemTimeZone());
 // The pieces of a record's second line, shown with gaps between them: the date, "|", "9 игроков" and, when
-// above 0, "2 ребай" and "1 адд-он".
-QStringList recordDetailPieces(const GameRecord& record, const QTimeZone& zone = QTimeZone::systemTimeZone());
+// above 0, "2 ребая" and "1 адд-он".
+QStringList recordDetailPieces(const GameRecord& record, const TextLookup& texts,
+                               const QTimeZone& zone = QTimeZone::systemTimeZone());
 // "+10" for points above 0; empty otherwise.
 QString recordPointsBadge(int ratingPoints);
 // "приз: 2 000₴" when the prize is above 0, and "баунти: 100₴" beside it (" · ") when bounties were won; empty
 // without either.
-QString recordPrizeText(const GameRecord& record, const QLocale& locale = QLocale::system());
+QString recordPrizeText(const GameRecord& record, const TextLookup& texts,
+                        const QLocale& locale = QLocale::system());

@@ -4,15 +4,17 @@
 
 #include "src/base/Rounding.h"
 #include "ui/core/AmountCheck.h"
+#include "ui/i18n/TextLookup.h"
 
-QString formatWorkDuration(qint64 ms) {
+QString formatWorkDuration(qint64 ms, const TextLookup& texts) {
     const qint64 length = std::max<qint64>(ms, 0);
     const qint64 hours = length / kMsPerHour;
     const qint64 minutes = (length % kMsPerHour) / 60'000;
     if (hours > 0) {
-        return QStringLiteral("%1ч %2м").arg(hours).arg(minutes);
+        return QString::number(hours) + texts.text(u"common.hoursShort") + QLatin1Char(' ') +
+               QString::number(minutes) + texts.text(u"common.minutesShort");
     }
-    return QStringLiteral("%1м").arg(minutes);
+    return QString::number(minutes) + texts.text(u"common.minutesShort");
 }
 
 double clockHours(const Shift& shift, qint64 nowMs) {

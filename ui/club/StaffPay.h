@@ -6,12 +6,15 @@
 
 #include "ui/club/records/Staff.h"
 
+class TextLookup;
+
 // The pay rules of a shift and how a length of work is written. Pure: the time is passed in.
 
 inline constexpr qint64 kMsPerHour = 3'600'000;
 
-// "2ч 5м", or "45м" under an hour; minutes are not padded. A negative length counts as none.
-QString formatWorkDuration(qint64 ms);
+// "2ч 5м", or "45м" under an hour ("2h 5m", "45m" in English); minutes are not padded. A negative length
+// counts as none.
+QString formatWorkDuration(qint64 ms, const TextLookup& texts);
 
 // Hours on the clock from the shift's opening to `nowMs` (or to its closing, once closed).
 double clockHours(const Shift& shift, qint64 nowMs);

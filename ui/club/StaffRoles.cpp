@@ -6,6 +6,10 @@ QString staffRoleTextKey(StaffRole role) {
     return QStringLiteral("staff.") + staffRoleText(role);
 }
 
+QString staffRoleGroupTextKey(StaffRole role) {
+    return staffRoleTextKey(role) + QLatin1Char('s');
+}
+
 QColor staffRoleColor(StaffRole role) {
     switch (role) {
         case StaffRole::Manager:

@@ -13,6 +13,8 @@ inline constexpr std::array<StaffRole, 3> kStaffRolesInOrder{StaffRole::Manager,
 
 // "staff.manager", "staff.admin", "staff.dealer".
 QString staffRoleTextKey(StaffRole role);
+// The heading of a role's group of members: "staff.managers", "staff.admins", "staff.dealers".
+QString staffRoleGroupTextKey(StaffRole role);
 // Amber, purple, blue.
 QColor staffRoleColor(StaffRole role);
 // The style sheet's tone for the role's badges and headings ("amber", "purple", "blue").

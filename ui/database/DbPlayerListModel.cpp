@@ -21,8 +21,11 @@ QSet<QString> idsOf(const std::vector<DbPlayer>& players) {
 }
 }  // namespace
 
-DbPlayerListModel::DbPlayerListModel(const DatabaseStore& store, QObject* parent)
-    : QAbstractListModel(parent), m_store(store), m_rows(store.searchPlayers(QString())) {
+DbPlayerListModel::DbPlayerListModel(const DatabaseStore& store, TextLookup texts, QObject* parent)
+    : QAbstractListModel(parent),
+      m_store(store),
+      m_texts(std::move(texts)),
+      m_rows(store.searchPlayers(QString())) {
     connect(&store, &DatabaseStore::changed, this, &DbPlayerListModel::followStore);
 }
 
@@ -137,7 +140,8 @@ QVariant DbPlayerListModel::data(const QModelIndex& index, int role) const {
         case RatingRole:
             return computePlayerRating(player, m_store.state().gameHistory.recordsOf(player.id));
         case GamesTextRole:
-            return gamesCountText(static_cast<int>(m_store.state().gameHistory.recordsOf(player.id).size()));
+            return gamesCountText(static_cast<int>(m_store.state().gameHistory.recordsOf(player.id).size()),
+                                  m_texts);
         case NetResultRole:
             return computePlayerStats(m_store.state().gameHistory.recordsOf(player.id)).netResult;
         case NetResultTextRole: {

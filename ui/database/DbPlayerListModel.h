@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/club/records/DbPlayer.h"
+#include "ui/i18n/TextLookup.h"
 
 class DatabaseStore;
 
@@ -28,7 +29,7 @@ public:
         NetResultTextRole,  // "+1 500" with the locale's grouping; empty at 0
     };
 
-    explicit DbPlayerListModel(const DatabaseStore& store, QObject* parent = nullptr);
+    DbPlayerListModel(const DatabaseStore& store, TextLookup texts, QObject* parent = nullptr);
 
     // Filters by the store's search; an empty or blank query shows everyone.
     void setQuery(const QString& query);
@@ -50,6 +51,7 @@ private:
     bool applyRowChanges(std::vector<DbPlayer>& next);
 
     const DatabaseStore& m_store;
+    TextLookup m_texts;
     QString m_query;
     std::vector<DbPlayer> m_rows;
 };

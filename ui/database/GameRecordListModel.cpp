@@ -2,8 +2,8 @@
 
 #include "ui/club/DatabaseFormat.h"
 
-GameRecordListModel::GameRecordListModel(QObject* parent, QTimeZone zone)
-    : QAbstractListModel(parent), m_zone(std::move(zone)) {}
+GameRecordListModel::GameRecordListModel(TextLookup texts, QObject* parent, QTimeZone zone)
+    : QAbstractListModel(parent), m_texts(std::move(texts)), m_zone(std::move(zone)) {}
 
 void GameRecordListModel::setRecords(const GameHistory::Records& records) {
     if (records == m_records) {
@@ -38,7 +38,7 @@ QVariant GameRecordListModel::data(const QModelIndex& index, int role) const {
         case MedalRole:
             return static_cast<int>(medalForPlace(record.placement));
         case DetailPiecesRole:
-            return recordDetailPieces(record, m_zone);
+            return recordDetailPieces(record, m_texts, m_zone);
         case PointsBadgeRole:
             return recordPointsBadge(record.ratingPoints);
         case NetResultTextRole:
@@ -46,7 +46,7 @@ QVariant GameRecordListModel::data(const QModelIndex& index, int role) const {
         case NetToneRole:
             return static_cast<int>(amountTone(record.balance()));
         case PrizeTextRole:
-            return recordPrizeText(record);
+            return recordPrizeText(record, m_texts);
         default:
             return {};
     }

@@ -3,8 +3,11 @@
 #include "ui/club/DatabaseFormat.h"
 #include "ui/club/DatabaseStore.h"
 
-LeaderboardModel::LeaderboardModel(const DatabaseStore& store, QObject* parent)
-    : QAbstractListModel(parent), m_store(store), m_entries(store.getLeaderboard()) {
+LeaderboardModel::LeaderboardModel(const DatabaseStore& store, TextLookup texts, QObject* parent)
+    : QAbstractListModel(parent),
+      m_store(store),
+      m_texts(std::move(texts)),
+      m_entries(store.getLeaderboard()) {
     connect(&store, &DatabaseStore::changed, this, &LeaderboardModel::followStore);
 }
 
@@ -43,7 +46,7 @@ QVariant LeaderboardModel::data(const QModelIndex& index, int role) const {
         case MedalRole:
             return static_cast<int>(medalForPlace(rank));
         case GamesTextRole:
-            return gamesCountText(entry.games);
+            return gamesCountText(entry.games, m_texts);
         case RatingRole:
             return entry.rating;
         default:

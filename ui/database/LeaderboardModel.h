@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/club/PlayerRatings.h"
+#include "ui/i18n/TextLookup.h"
 
 class DatabaseStore;
 
@@ -24,7 +25,7 @@ public:
         RatingRole,     // qint64
     };
 
-    explicit LeaderboardModel(const DatabaseStore& store, QObject* parent = nullptr);
+    LeaderboardModel(const DatabaseStore& store, TextLookup texts, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -36,5 +37,6 @@ private:
     void followStore();
 
     const DatabaseStore& m_store;
+    TextLookup m_texts;
     std::vector<LeaderboardEntry> m_entries;
 };

@@ -43,8 +43,13 @@ void SettingsStore::setCurrency(const QString& symbol) {
     edit([&](SettingsState& next) { next.currency = symbol; });
 }
 
-void SettingsStore::setClubName(const QString& name) {
-    edit([&](SettingsState& next) { next.clubName = name; });
+bool SettingsStore::setClubName(const QString& name) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.size() > kMaxClubNameLength) {
+        return false;
+    }
+    edit([&](SettingsState& next) { next.clubName = trimmed; });
+    return true;
 }
 
 void SettingsStore::setSoundEnabled(bool enabled) {

@@ -23,8 +23,9 @@ public:
     void setAccentColor(const QString& id);
     void setGameMode(GameMode mode);
     void setCurrency(const QString& symbol);
-    // Kept as typed; an empty name means the default when the workbook is written.
-    void setClubName(const QString& name);
+    // Keeps the name trimmed; empty means the workbook's banner shows the game's own name. False, and
+    // nothing changes, when the trimmed name is longer than kMaxClubNameLength.
+    bool setClubName(const QString& name);
 
     void setSoundEnabled(bool enabled);
     void setSoundVolume(double volume);  // clamped to 0..1

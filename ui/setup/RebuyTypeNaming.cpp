@@ -3,6 +3,8 @@
 #include "src/base/Ids.h"
 #include "ui/core/Format.h"
 #include "ui/game/UsableConfig.h"
+#include "ui/i18n/Plural.h"
+#include "ui/i18n/TextLookup.h"
 
 QString nextRebuyTypeName(const QString& baseName, std::size_t currentCount) {
     if (currentCount == 0) {
@@ -22,11 +24,11 @@ RebuyType newRebuyType(const TournamentConfig& config, const QString& baseName) 
     return type;
 }
 
-QString standardRebuysText(const TournamentConfig& stored, const QLocale& locale) {
+QString standardRebuysText(const TournamentConfig& stored, const TextLookup& texts, const QLocale& locale) {
     const TournamentConfig config = usableConfig(stored);
-    const QString chips = formatLocaleNumber(config.startingChips, locale);
-    return QStringLiteral(
-               "Стандартные: ребай %1 (%2 фишек), адд-он %3 (%2 фишек). Добавьте типы для настройки.")
+    const QString chips = formatLocaleNumber(config.startingChips, locale) + QLatin1Char(' ') +
+                          countWord(texts, u"plural.chips", static_cast<qint64>(config.startingChips));
+    return texts.text(u"rebuyTypes.standardHint")
         .arg(formatMoney(config.rebuyAmount, config.currency), chips,
              formatMoney(config.addonAmount, config.currency));
 }

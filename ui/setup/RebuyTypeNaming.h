@@ -5,6 +5,8 @@
 
 #include "ui/game/records/TournamentConfig.h"
 
+class TextLookup;
+
 // The name of the next rebuy type: the base name for the first one, then the base name and the count the list
 // will have ("Ребай", "Ребай 2", ...). The count, not the highest number used: removing one in the middle and
 // adding again repeats a name, which the operator can edit.
@@ -14,5 +16,6 @@ QString nextRebuyTypeName(const QString& baseName, std::size_t currentCount);
 // settings do not follow into it.
 RebuyType newRebuyType(const TournamentConfig& config, const QString& baseName);
 
-// What the rebuy types card says while there are none, in Russian whatever the interface language.
-QString standardRebuysText(const TournamentConfig& config, const QLocale& locale = QLocale::system());
+// What the rebuy types card says while there are none: the plain rebuy and add-on with their price and chips.
+QString standardRebuysText(const TournamentConfig& config, const TextLookup& texts,
+                           const QLocale& locale = QLocale::system());

@@ -18,8 +18,8 @@ ShiftLogModel::Status statusOf(const Shift& shift) {
 }
 }  // namespace
 
-ShiftLogModel::ShiftLogModel(QObject* parent, QTimeZone zone)
-    : QAbstractListModel(parent), m_zone(std::move(zone)) {}
+ShiftLogModel::ShiftLogModel(TextLookup texts, QObject* parent, QTimeZone zone)
+    : QAbstractListModel(parent), m_texts(std::move(texts)), m_zone(std::move(zone)) {}
 
 void ShiftLogModel::setShifts(std::vector<Shift> shifts, qint64 nowMs) {
     beginResetModel();
@@ -62,10 +62,11 @@ QVariant ShiftLogModel::data(const QModelIndex& index, int role) const {
             return static_cast<int>(statusOf(shift));
         case ManualHoursTextRole:
             return statusOf(shift) == Status::ManualHours
-                       ? formatPlainNumber(*shift.manualHours) + QStringLiteral("ч (ручной ввод)")
+                       ? staffHoursText(*shift.manualHours, m_texts) + QLatin1Char(' ') +
+                             m_texts.text(u"staff.manualHours")
                        : QString();
         case DurationTextRole:
-            return formatWorkDuration(shift.endedAt.value_or(m_nowMs) - shift.startedAt);
+            return formatWorkDuration(shift.endedAt.value_or(m_nowMs) - shift.startedAt, m_texts);
         case EarningsTextRole:
             return !shift.isOpen() && shift.earnings > 0 ? staffMoneyText(shift.earnings) : QString();
         case IsOpenRole:

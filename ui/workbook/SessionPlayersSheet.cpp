@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ui/i18n/TextLookup.h"
 #include "ui/workbook/SessionWorkbookSheets.h"
 #include "ui/workbook/WorkbookStyles.h"
 
@@ -44,41 +45,42 @@ std::vector<Column> columnsOf(const Session& session, bool hasExtras) {
     return columns;
 }
 
-QString headOf(Column column, const QString& currency) {
-    const auto withCurrency = [&](const char* text) {
-        return QString::fromUtf8(text) + QStringLiteral(" (") + currency + QStringLiteral(")");
+QString headOf(Column column, const QString& currency, const TextLookup& texts) {
+    const auto head = [&](QStringView key) { return texts.text(u"workbook", key); };
+    const auto withCurrency = [&](QStringView key) {
+        return head(key) + QStringLiteral(" (") + currency + QStringLiteral(")");
     };
     switch (column) {
         case Column::Number:
-            return QStringLiteral("№");
+            return head(u"numberColumn");
         case Column::Name:
-            return QStringLiteral("Имя");
+            return head(u"nameColumn");
         case Column::Place:
-            return QStringLiteral("Место");
+            return head(u"placeColumn");
         case Column::Rebuys:
-            return QStringLiteral("Ребаи");
+            return head(u"rebuysColumn");
         case Column::Addons:
-            return QStringLiteral("Адд-оны");
+            return head(u"addonsColumn");
         case Column::Bounty:
-            return QStringLiteral("Баунти");
+            return head(u"bountyColumn");
         case Column::Owed:
-            return withCurrency("Должен");
+            return withCurrency(u"owedColumn");
         case Column::Won:
-            return withCurrency("Приз");
+            return withCurrency(u"wonColumn");
         case Column::Balance:
-            return withCurrency("Баланс");
+            return withCurrency(u"balanceColumn");
         case Column::Payment:
-            return QStringLiteral("Оплата");
+            return head(u"paymentColumn");
         case Column::Drinks:
-            return QStringLiteral("Напитки");
+            return head(u"drinks");
         case Column::Food:
-            return QStringLiteral("Еда");
+            return head(u"food");
         case Column::Hookah:
-            return QStringLiteral("Кальян");
+            return head(u"hookah");
         case Column::ExtrasTotal:
-            return QStringLiteral("Доп.итого");
+            return head(u"extrasColumn");
         case Column::Comment:
-            return QStringLiteral("Комментарий");
+            return head(u"commentColumn");
     }
     return {};
 }
@@ -116,7 +118,8 @@ Value numberOrBlank(double amount) {
     return amount != 0 ? Value(amount) : Value(QString());
 }
 
-XlsxCell playerCell(const SessionPlayer& entry, Column column, int ordinal, const XlsxStyle& rowStyle) {
+XlsxCell playerCell(const SessionPlayer& entry, Column column, int ordinal, const XlsxStyle& rowStyle,
+                    const TextLookup& texts) {
     const Player& player = entry.player;
     XlsxStyle style = rowStyle;
     const auto centred = [&](Value content) {
@@ -155,12 +158,12 @@ XlsxCell playerCell(const SessionPlayer& entry, Column column, int ordinal, cons
             if (player.paymentMethod == PaymentMethod::Cash) {
                 style.font = font(Font::Green);
                 style.fill = kGreenLight;
-                return centred(QStringLiteral("Наличка"));
+                return centred(texts.text(u"workbook.cash"));
             }
             if (player.paymentMethod == PaymentMethod::Card) {
                 style.font = font(Font::Blue);
                 style.fill = kBlueLight;
-                return centred(QStringLiteral("Карта"));
+                return centred(texts.text(u"workbook.card"));
             }
             return centred(QStringLiteral("—"));
         case Column::Drinks:
@@ -203,7 +206,8 @@ PlayerTotals totalsOf(const std::vector<SessionPlayer>& players) {
     return totals;
 }
 
-XlsxCell totalsCell(Column column, const PlayerTotals& totals, const ExtrasSums& extras) {
+XlsxCell totalsCell(Column column, const PlayerTotals& totals, const ExtrasSums& extras,
+                    const TextLookup& texts) {
     XlsxStyle style;
     style.font = font(Font::Bold);
     style.fill = kGrayLight;
@@ -217,7 +221,7 @@ XlsxCell totalsCell(Column column, const PlayerTotals& totals, const ExtrasSums&
     switch (column) {
         case Column::Name:
             style.horizontal = XlsxHorizontal::General;
-            return cell(QStringLiteral("ИТОГО"), style);
+            return cell(texts.text(u"workbook.totals"), style);
         case Column::Rebuys:
             return cell(totals.rebuys, style);
         case Column::Addons:
@@ -247,7 +251,7 @@ XlsxCell totalsCell(Column column, const PlayerTotals& totals, const ExtrasSums&
     return cell(QString(), style);
 }
 
-// "Наличкой:" and the like under the table: the label in the balance column, the amount in the payment one.
+// "Cash:" and the like under the table: the label in the balance column, the amount in the payment one.
 void putPaymentLine(SheetBuilder& sheet, int row, int labelColumn, const QString& text, double amount,
                     const QString& currency, Font which, XlsxColor fill) {
     XlsxStyle labelStyle;
@@ -268,14 +272,15 @@ void putPaymentLine(SheetBuilder& sheet, int row, int labelColumn, const QString
 
 }  // namespace
 
-XlsxSheet sessionPlayersSheet(const Session& session, const SessionWorkbookFigures& figures) {
-    SheetBuilder sheet(QStringLiteral("Игроки"));
+XlsxSheet sessionPlayersSheet(const Session& session, const SessionWorkbookFigures& figures,
+                              const TextLookup& texts) {
+    SheetBuilder sheet(texts.text(u"workbook.playersSheet"));
     const QString& currency = session.config.currency;
     const std::vector<Column> columns = columnsOf(session, figures.extras.total() > 0);
     const int columnCount = static_cast<int>(columns.size());
     std::vector<double> widths;
     for (int c = 0; c < columnCount; ++c) {
-        sheet.put(0, c, columnHead(headOf(columns[c], currency)));
+        sheet.put(0, c, columnHead(headOf(columns[c], currency, texts)));
         widths.push_back(widthOf(columns[c]));
     }
     sheet.setRowHeight(0, 24);
@@ -291,7 +296,7 @@ XlsxSheet sessionPlayersSheet(const Session& session, const SessionWorkbookFigur
         rowStyle.borders = thinBorder();
         rowStyle.vertical = XlsxVertical::Centre;
         for (int c = 0; c < columnCount; ++c) {
-            sheet.put(row, c, playerCell(session.players[index], columns[c], ordinal, rowStyle));
+            sheet.put(row, c, playerCell(session.players[index], columns[c], ordinal, rowStyle, texts));
         }
         ++row;
     }
@@ -299,19 +304,19 @@ XlsxSheet sessionPlayersSheet(const Session& session, const SessionWorkbookFigur
     ++row;
     const PlayerTotals totals = totalsOf(session.players);
     for (int c = 0; c < columnCount; ++c) {
-        sheet.put(row, c, totalsCell(columns[c], totals, figures.extras));
+        sheet.put(row, c, totalsCell(columns[c], totals, figures.extras, texts));
     }
     row += 2;
 
     const int labelColumn =
         static_cast<int>(std::find(columns.begin(), columns.end(), Column::Balance) - columns.begin());
-    putPaymentLine(sheet, row++, labelColumn, QStringLiteral("Наличкой:"), figures.paid.cash, currency,
+    putPaymentLine(sheet, row++, labelColumn, texts.text(u"workbook.cashLine"), figures.paid.cash, currency,
                    Font::Green, kGreenLight);
-    putPaymentLine(sheet, row++, labelColumn, QStringLiteral("На карту:"), figures.paid.card, currency,
+    putPaymentLine(sheet, row++, labelColumn, texts.text(u"workbook.cardLine"), figures.paid.card, currency,
                    Font::Blue, kBlueLight);
     if (figures.unpaid > 0) {
-        putPaymentLine(sheet, row++, labelColumn, QStringLiteral("Не оплачено:"), figures.unpaid, currency,
-                       Font::Red, kRedLight);
+        putPaymentLine(sheet, row++, labelColumn, texts.text(u"workbook.unpaidLine"), figures.unpaid,
+                       currency, Font::Red, kRedLight);
     }
     return sheet.take();
 }

@@ -1,4 +1,5 @@
 #include "ui/core/Format.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/workbook/SessionWorkbookSheets.h"
 #include "ui/workbook/WorkbookStyles.h"
 
@@ -23,7 +24,11 @@ int noteLineCount(const QString& notes) {
 // Writes the report from the top, one row after another.
 class ReportRows {
 public:
-    ReportRows(SheetBuilder& sheet, QString currency) : m_sheet(sheet), m_currency(std::move(currency)) {}
+    ReportRows(SheetBuilder& sheet, QString currency, const TextLookup& texts)
+        : m_sheet(sheet), m_currency(std::move(currency)), m_texts(texts) {}
+
+    // A label of the workbook in the interface language: `key` within "workbook".
+    QString text(QStringView key) const { return m_texts.text(u"workbook", key); }
 
     int row() const { return m_row; }
     void skip() { ++m_row; }
@@ -56,12 +61,14 @@ public:
     }
     void put(int column, XlsxCell cell) { m_sheet.put(m_row, column, std::move(cell)); }
     const QString& currency() const { return m_currency; }
+    const TextLookup& texts() const { return m_texts; }
     void mergeAcross() { m_sheet.mergeAcross(m_row, 0, kLastColumn); }
     void setHeight(double points) { m_sheet.setRowHeight(m_row, points); }
 
 private:
     SheetBuilder& m_sheet;
     QString m_currency;
+    const TextLookup& m_texts;
     int m_row = 0;
 };
 
@@ -76,38 +83,38 @@ XlsxCell bannerCell(const QString& text, Font which) {
 
 void addPoolLines(ReportRows& rows, const Session& session) {
     const SessionSummary& summary = session.summary;
-    rows.section(QStringLiteral("ФИНАНСОВАЯ СВОДКА"), kHeaderBg);
-    rows.line(QStringLiteral("Игроков"), double(summary.totalPlayers));
-    rows.line(QStringLiteral("Ребаев"), double(summary.totalRebuys));
-    rows.line(QStringLiteral("Адд-онов"), double(summary.totalAddons));
+    rows.section(rows.text(u"financialSummary"), kHeaderBg);
+    rows.line(rows.text(u"players"), double(summary.totalPlayers));
+    rows.line(rows.text(u"rebuys"), double(summary.totalRebuys));
+    rows.line(rows.text(u"addons"), double(summary.totalAddons));
     rows.skip();
-    rows.money(QStringLiteral("Бай-ин"), session.config.buyIn);
-    rows.money(QStringLiteral("Общий фонд"), summary.grossPool);
+    rows.money(rows.text(u"buyIn"), session.config.buyIn);
+    rows.money(rows.text(u"grossPool"), summary.grossPool);
     if (summary.clubFee > 0) {
-        rows.money(QStringLiteral("Клубный сбор"), summary.clubFee, Font::Accent);
+        rows.money(rows.text(u"clubFee"), summary.clubFee, Font::Accent);
     }
-    rows.money(QStringLiteral("Чистый фонд"), summary.netPool);
+    rows.money(rows.text(u"netPool"), summary.netPool);
     if (summary.bountyPool > 0) {
-        rows.money(QStringLiteral("Баунти фонд"), summary.bountyPool);
+        rows.money(rows.text(u"bountyPool"), summary.bountyPool);
     }
-    rows.money(QStringLiteral("Призовой фонд"), summary.mainPool, Font::Green);
+    rows.money(rows.text(u"mainPool"), summary.mainPool, Font::Green);
     if (summary.guarantee > 0) {
-        rows.money(QStringLiteral("Гарант"), summary.guarantee);
+        rows.money(rows.text(u"guarantee"), summary.guarantee);
     }
     if (summary.overlay > 0) {
-        rows.money(QStringLiteral("Оверлей"), summary.overlay, Font::Red);
+        rows.money(rows.text(u"overlay"), summary.overlay, Font::Red);
     }
     rows.skip();
 }
 
 void addPaymentLines(ReportRows& rows, const SessionWorkbookFigures& figures) {
-    rows.section(QStringLiteral("ОПЛАТА"), kGreenBg);
-    rows.money(QStringLiteral("Наличкой"), figures.paid.cash, Font::Green);
-    rows.money(QStringLiteral("На карту"), figures.paid.card, Font::Blue);
+    rows.section(rows.text(u"payment"), kGreenBg);
+    rows.money(rows.text(u"byCash"), figures.paid.cash, Font::Green);
+    rows.money(rows.text(u"byCard"), figures.paid.card, Font::Blue);
     if (figures.unpaid > 0) {
-        rows.money(QStringLiteral("Не оплачено"), figures.unpaid, Font::Red);
+        rows.money(rows.text(u"unpaid"), figures.unpaid, Font::Red);
     }
-    rows.money(QStringLiteral("Всего собрано"), figures.paid.cash + figures.paid.card);
+    rows.money(rows.text(u"collected"), figures.paid.cash + figures.paid.card);
     rows.skip();
 }
 
@@ -115,18 +122,18 @@ void addExtrasLines(ReportRows& rows, const ExtrasSums& extras) {
     if (extras.total() <= 0) {
         return;
     }
-    rows.section(QStringLiteral("ДОП. ПРОДАЖИ"), kYellowBg);
+    rows.section(rows.text(u"extrasSection"), kYellowBg);
     const std::pair<QString, double> categories[] = {
-        {QStringLiteral("Напитки"), extras.drinks},
-        {QStringLiteral("Еда"), extras.food},
-        {QStringLiteral("Кальян"), extras.hookah},
+        {rows.text(u"drinks"), extras.drinks},
+        {rows.text(u"food"), extras.food},
+        {rows.text(u"hookah"), extras.hookah},
     };
     for (const auto& [name, sum] : categories) {
         if (sum > 0) {
             rows.money(name, sum);
         }
     }
-    rows.money(QStringLiteral("Итого"), extras.total());
+    rows.money(rows.text(u"extrasTotal"), extras.total());
     rows.skip();
 }
 
@@ -134,12 +141,12 @@ void addStaffLines(ReportRows& rows, const Session& session, double staffTotal) 
     if (session.staffRecords.empty()) {
         return;
     }
-    rows.section(QStringLiteral("ПЕРСОНАЛ"), kBlueBg);
+    rows.section(rows.text(u"staffSection"), kBlueBg);
     for (const StaffRecord& record : session.staffRecords) {
         rows.put(0, label(record.name));
-        rows.put(1, label(workbookRoleText(record.role)));
+        rows.put(1, label(workbookRoleText(record.role, rows.texts())));
         XlsxCell hours = value(record.hours);
-        hours.style->numberFormat = workbookHoursFormat();
+        hours.style->numberFormat = workbookHoursFormat(rows.text(u"hoursUnit"));
         rows.put(2, std::move(hours));
         rows.put(3, rows.moneyCell(record.earnings));
         rows.skip();
@@ -147,7 +154,7 @@ void addStaffLines(ReportRows& rows, const Session& session, double staffTotal) 
     XlsxStyle totalLabel;
     totalLabel.font = font(Font::Bold);
     totalLabel.borders = thinBorder();
-    rows.put(0, cell(QStringLiteral("Итого:"), totalLabel));
+    rows.put(0, cell(rows.text(u"staffTotal"), totalLabel));
     rows.put(3, rows.moneyCell(staffTotal, Font::Red));
     rows.skip();
     rows.skip();
@@ -155,21 +162,21 @@ void addStaffLines(ReportRows& rows, const Session& session, double staffTotal) 
 
 void addProfitLines(ReportRows& rows, const SessionWorkbookFigures& figures, double clubFee) {
     const bool gain = figures.profit >= 0;
-    rows.section(QStringLiteral("ПРИБЫЛЬ"), gain ? kGreenBg : kRedBg);
+    rows.section(rows.text(u"profitSection"), gain ? kGreenBg : kRedBg);
     // The lines hold signed numbers, so in a spreadsheet they add up to the total under them.
-    rows.money(QStringLiteral("Клубный сбор"), clubFee, Font::Green, true);
+    rows.money(rows.text(u"clubFee"), clubFee, Font::Green, true);
     if (figures.extras.total() > 0) {
-        rows.money(QStringLiteral("Доп. продажи"), figures.extras.total(), Font::Green, true);
+        rows.money(rows.text(u"extrasProfit"), figures.extras.total(), Font::Green, true);
     }
     if (figures.staffTotal > 0) {
-        rows.money(QStringLiteral("Персонал"), -figures.staffTotal, Font::Red);
+        rows.money(rows.text(u"staffCosts"), -figures.staffTotal, Font::Red);
     }
     XlsxStyle style;
     style.font = font(gain ? Font::BigGreen : Font::BigRed);
     style.fill = gain ? kGreenLight : kRedLight;
     style.borders = mediumBorder();
     style.vertical = XlsxVertical::Centre;
-    rows.put(0, cell(QStringLiteral("ИТОГО ПРИБЫЛЬ"), style));
+    rows.put(0, cell(rows.text(u"profitTotal"), style));
     style.horizontal = XlsxHorizontal::Right;
     // A loss carries its own minus sign, a gain a plus.
     style.numberFormat = workbookMoneyFormat(figures.profit, rows.currency(), true);
@@ -180,7 +187,7 @@ void addProfitLines(ReportRows& rows, const SessionWorkbookFigures& figures, dou
     caption.font = font(Font::Normal);
     caption.font.italic = true;
     caption.font.color = kCaptionGray;
-    rows.put(0, cell(QStringLiteral("Прибыль = клубный сбор + доп. продажи − персонал"), caption));
+    rows.put(0, cell(rows.text(u"profitCaption"), caption));
     rows.mergeAcross();
     rows.skip();
 }
@@ -191,7 +198,7 @@ void addNotes(ReportRows& rows, const QString& notes) {
         return;
     }
     rows.skip();
-    rows.section(QStringLiteral("ЗАМЕТКИ"), kGrayBg);
+    rows.section(rows.text(u"notes"), kGrayBg);
     XlsxCell text = label(notes);
     text.style->wrap = true;
     text.style->vertical = XlsxVertical::Top;
@@ -203,14 +210,14 @@ void addNotes(ReportRows& rows, const QString& notes) {
 }  // namespace
 
 XlsxSheet sessionReportSheet(const Session& session, const SessionWorkbookFigures& figures,
-                             const QString& clubName) {
-    SheetBuilder sheet(QStringLiteral("Отчёт"));
-    ReportRows rows(sheet, session.config.currency);
+                             const TextLookup& texts, const QString& clubName) {
+    SheetBuilder sheet(texts.text(u"workbook.reportSheet"));
+    ReportRows rows(sheet, session.config.currency, texts);
     const QString separator = QStringLiteral("  |  ");
     rows.banner(bannerCell(clubName, Font::Title), 30);
     rows.banner(bannerCell(session.config.name + separator + session.date + separator +
-                               formatCountdown(session.totalDurationMs) + separator +
-                               QStringLiteral("Уровень ") + QString::number(sessionEndLevel(session)),
+                               formatCountdown(session.totalDurationMs) + separator + rows.text(u"level") +
+                               QLatin1Char(' ') + QString::number(sessionEndLevel(session)),
                            Font::Subtitle),
                 22);
     rows.skip();

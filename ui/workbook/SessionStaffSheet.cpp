@@ -1,5 +1,6 @@
 #include <QDateTime>
 
+#include "ui/i18n/TextLookup.h"
 #include "ui/workbook/SessionWorkbookSheets.h"
 #include "ui/workbook/WorkbookStyles.h"
 
@@ -12,15 +13,17 @@ QString timeOfDay(qint64 ms) {
 }
 }  // namespace
 
-XlsxSheet sessionStaffSheet(const Session& session) {
-    SheetBuilder sheet(QStringLiteral("Персонал"));
-    const QStringList heads{QStringLiteral("Имя"),
-                            QStringLiteral("Роль"),
-                            QStringLiteral("Начало"),
-                            QStringLiteral("Конец"),
-                            QStringLiteral("Часов"),
-                            QStringLiteral("Тип оплаты"),
-                            QStringLiteral("ЗП (") + session.config.currency + QStringLiteral(")")};
+XlsxSheet sessionStaffSheet(const Session& session, const TextLookup& texts) {
+    const auto text = [&](QStringView key) { return texts.text(u"workbook", key); };
+    SheetBuilder sheet(text(u"staffSheet"));
+    const QStringList heads{
+        text(u"nameColumn"),
+        text(u"roleColumn"),
+        text(u"startColumn"),
+        text(u"endColumn"),
+        text(u"hoursColumn"),
+        text(u"payTypeColumn"),
+        text(u"payColumn") + QStringLiteral(" (") + session.config.currency + QStringLiteral(")")};
     for (int c = 0; c < heads.size(); ++c) {
         sheet.put(0, c, columnHead(heads[c]));
     }
@@ -43,15 +46,13 @@ XlsxSheet sessionStaffSheet(const Session& session) {
         pay.horizontal = XlsxHorizontal::Right;
 
         sheet.put(row, 0, cell(record.name, name));
-        sheet.put(row, 1, cell(workbookRoleText(record.role), style));
+        sheet.put(row, 1, cell(workbookRoleText(record.role, texts), style));
         sheet.put(row, 2, cell(timeOfDay(record.startedAt), centred));
         sheet.put(row, 3,
                   cell(record.endedAt > 0 ? timeOfDay(record.endedAt) : QStringLiteral("—"), centred));
         sheet.put(row, 4, cell(record.hours, centred));
         sheet.put(row, 5,
-                  cell(record.paymentType == PaymentType::Daily ? QStringLiteral("За день")
-                                                                : QStringLiteral("Почасовая"),
-                       style));
+                  cell(record.paymentType == PaymentType::Daily ? text(u"daily") : text(u"hourly"), style));
         sheet.put(row, 6, cell(record.earnings, pay));
         ++row;
     }
@@ -60,7 +61,7 @@ XlsxSheet sessionStaffSheet(const Session& session) {
     XlsxStyle totalLabel;
     totalLabel.font = font(Font::Bold);
     totalLabel.borders = mediumBorder();
-    sheet.put(row, 5, cell(QStringLiteral("Итого:"), totalLabel));
+    sheet.put(row, 5, cell(text(u"staffTotal"), totalLabel));
     XlsxStyle total;
     total.font = font(Font::BigGreen);
     total.borders = mediumBorder();

@@ -18,8 +18,9 @@ bool keptInFileName(QChar c) {
 }
 }  // namespace
 
-QString workbookClubName(const QString& setting) {
-    return setting.trimmed().isEmpty() ? QString::fromUtf16(kDefaultClubName) : setting;
+QString workbookClubName(const QString& setting, const Session& session) {
+    const QString name = setting.trimmed();
+    return name.isEmpty() ? session.config.name : name;
 }
 
 QString sessionWorkbookFileName(const Session& session) {
@@ -32,23 +33,24 @@ QString sessionWorkbookFileName(const Session& session) {
     return name.trimmed() + QLatin1Char(' ') + session.date + QStringLiteral(".xlsx");
 }
 
-XlsxWorkbook sessionWorkbook(const Session& session, const QString& clubName) {
+XlsxWorkbook sessionWorkbook(const Session& session, const TextLookup& texts, const QString& clubName) {
     const SessionWorkbookFigures figures = computeSessionWorkbookFigures(session);
     XlsxWorkbook workbook;
-    workbook.sheets.push_back(sessionReportSheet(session, figures, clubName));
-    workbook.sheets.push_back(sessionPlayersSheet(session, figures));
+    workbook.sheets.push_back(sessionReportSheet(session, figures, texts, clubName));
+    workbook.sheets.push_back(sessionPlayersSheet(session, figures, texts));
     if (!session.staffRecords.empty()) {
-        workbook.sheets.push_back(sessionStaffSheet(session));
+        workbook.sheets.push_back(sessionStaffSheet(session, texts));
     }
     return workbook;
 }
 
-Result<bool> exportSessionWorkbook(const Session& session, const QString& clubName, const QString& path,
-                                   XlsxRenderer render) {
+Result<bool> exportSessionWorkbook(const Session& session, const SettingsState& settings,
+                                   const TextLookup& texts, const QString& path, XlsxRenderer render) {
     if (render == nullptr) {
         return Result<bool>::fail(QStringLiteral("no workbook writer is available"));
     }
-    const Result<QByteArray> bytes = render(sessionWorkbook(session, clubName));
+    const Result<QByteArray> bytes =
+        render(sessionWorkbook(session, texts, workbookClubName(settings.clubName, session)));
     if (!bytes) {
         return Result<bool>::fail(bytes.error());
     }

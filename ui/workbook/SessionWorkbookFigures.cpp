@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/i18n/TextLookup.h"
+
 ExtrasSums& ExtrasSums::operator+=(const ExtrasSums& other) {
     drinks += other.drinks;
     food += other.food;
@@ -60,18 +62,18 @@ QString workbookMoneyFormat(double amount, const QString& currency, bool withSig
            QStringLiteral(";+0") + symbol;
 }
 
-QString workbookHoursFormat() {
-    return QStringLiteral("General\"ч\"");
+QString workbookHoursFormat(const QString& unit) {
+    return QStringLiteral("General") + literalText(unit);
 }
 
-QString workbookRoleText(StaffRole role) {
+QString workbookRoleText(StaffRole role, const TextLookup& texts) {
     switch (role) {
         case StaffRole::Manager:
-            return QStringLiteral("Менеджер");
+            return texts.text(u"workbook.manager");
         case StaffRole::Admin:
-            return QStringLiteral("Администратор");
+            return texts.text(u"workbook.admin");
         case StaffRole::Dealer:
             break;
     }
-    return QStringLiteral("Дилер");
+    return texts.text(u"workbook.dealer");
 }

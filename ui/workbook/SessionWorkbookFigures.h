@@ -7,8 +7,10 @@
 #include "ui/club/records/Session.h"
 #include "ui/game/records/Player.h"
 
-// The sums the session workbook derives from a finished game, and the texts it writes them with. The
-// workbook is the club's bookkeeping: its texts are fixed Russian whatever the interface language.
+class TextLookup;
+
+// The sums the session workbook derives from a finished game, and the texts it writes them with, in the
+// interface language.
 
 // The extra sales of the three known categories and their total.
 struct ExtrasSums {
@@ -35,7 +37,7 @@ SessionWorkbookFigures computeSessionWorkbookFigures(const Session& session);
 // read as money: digits grouped by thousands, a fraction only when the amount has one, the symbol after it
 // ("18 600₴", "12.5₴", "-400₴"). With `withSign`, amounts of 0 and above carry a "+" too ("+200₴").
 QString workbookMoneyFormat(double amount, const QString& currency, bool withSign = false);
-// Hours worked, as a number that reads "5.5ч".
-QString workbookHoursFormat();
-// "Менеджер", "Администратор", "Дилер".
-QString workbookRoleText(StaffRole role);
+// Hours worked, as a number followed by `unit`: "5.5ч", "5.5h".
+QString workbookHoursFormat(const QString& unit);
+// "Менеджер", "Администратор", "Дилер" (English: "Manager", "Administrator", "Dealer").
+QString workbookRoleText(StaffRole role, const TextLookup& texts);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "src/host/AppConfig.h"
 #include "ui/core/Palette.h"
 #include "ui/core/views/IconView.h"
 #include "ui/core/views/Icons.h"
@@ -61,7 +62,7 @@ QWidget* Sidebar::buildBrand() {
 
     auto* names = new QVBoxLayout;
     names->setSpacing(1);
-    auto* title = new QLabel(QStringLiteral("Chipline"), brand);
+    auto* title = new QLabel(QString::fromLatin1(AppConfig::productName), brand);
     title->setObjectName(QStringLiteral("brandTitle"));
     auto* subtitle = new QLabel(QStringLiteral("Tournament Suite").toUpper(), brand);
     subtitle->setObjectName(QStringLiteral("brandSubtitle"));

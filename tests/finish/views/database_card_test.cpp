@@ -139,7 +139,7 @@ TEST_F(PlayerCardTest, TheHistoryListsTheRecordsNewestFirstAndFollowsTheStore) {
     addGame(player, 2, 500, 1000, 18, "Первый");
     addGame(player, 4, 500, 0, 6, "Второй");
     EXPECT_TRUE(card()->noHistoryLabel()->isHidden());
-    EXPECT_EQ(card()->historyCountLabel()->text(), QStringLiteral("2 записей"));
+    EXPECT_EQ(card()->historyCountLabel()->text(), QStringLiteral("2 записи"));
     const QAbstractItemModel* rows = card()->historyView()->model();
     ASSERT_EQ(rows->rowCount(), 2);
     EXPECT_EQ(rows->index(0, 0).data().toString(), QStringLiteral("Второй"));

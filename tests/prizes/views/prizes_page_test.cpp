@@ -185,7 +185,7 @@ TEST_F(PrizesPageTest, ChoosingAPlaceCountReplacesTypedAmountsAndFinalisingFreez
     typeInto(row(0).input(), QStringLiteral("450"));
 
     QComboBox* selector = payouts().placeSelector();
-    EXPECT_EQ(selector->currentText(), QStringLiteral("3 Призовых мест"));
+    EXPECT_EQ(selector->currentText(), QStringLiteral("3 призовых места"));
     selector->setFocus();
     QTest::keyClick(selector, Qt::Key_Down);
     QTest::keyClick(selector, Qt::Key_Down);
@@ -216,7 +216,7 @@ TEST_F(PrizesPageTest, ChoosingAPlaceCountReplacesTypedAmountsAndFinalisingFreez
     tournament().setPayoutStructure({10, std::vector<double>(10, 10)});
     EXPECT_EQ(payouts().rowCount(), 10);
     EXPECT_EQ(selector->currentIndex(), -1);
-    EXPECT_EQ(selector->placeholderText(), QStringLiteral("10 Призовых мест"));
+    EXPECT_EQ(selector->placeholderText(), QStringLiteral("10 призовых мест"));
 }
 
 TEST_F(PrizesPageTest, FooterShowsTheRemainderWithItsSign) {

@@ -155,7 +155,7 @@ TEST_F(ReportsPageTest, APeriodWithoutGamesShowsOnlyTheTextWhateverShiftsItHolds
     EXPECT_EQ(controls()->periodLabel()->text(), QStringLiteral("Ноябрь 2026"));
     EXPECT_FALSE(page->emptyText()->isVisible());
     EXPECT_TRUE(page->content()->isVisible());
-    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("1 игр"));
+    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("1 игра"));
 }
 
 TEST_F(ReportsPageTest, TheWeekForwardArrowIsDisabledAtTheCurrentWeekOnly) {
@@ -246,21 +246,21 @@ TEST_F(ReportsPageTest, AChosenPeriodCountsItsDaysAndAMissingDayMeansAllTime) {
 
     controls()->firstDayField()->setDate(QDate(2026, 12, 1));
     EXPECT_EQ(page->report().period.label, QStringLiteral("За всё время")) << "only the first day chosen";
-    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("2 игр"));
+    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("2 игры"));
     EXPECT_TRUE(page->overallRatingCard()->isVisible()) << "a custom period is not the all view";
     EXPECT_TRUE(controls()->clearFirstDayButton()->isVisible());
     EXPECT_FALSE(controls()->clearLastDayButton()->isVisible());
 
     controls()->lastDayField()->setDate(QDate(2026, 12, 31));
     EXPECT_EQ(page->report().period.label, QStringLiteral("01.12 — 31.12"));
-    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("1 игр"));
+    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("1 игра"));
 
     controls()->lastDayField()->setDate(QDate(2026, 11, 30));
     EXPECT_TRUE(page->emptyText()->isVisible()) << "a first day after the last holds nothing";
 
     click(controls()->clearFirstDayButton());
     EXPECT_FALSE(page->selection().firstDay.has_value());
-    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("2 игр"));
+    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("2 игры"));
 }
 
 TEST_F(ReportsPageTest, TheFinanceCardShowsOptionalLinesOnlyAboveZero) {
@@ -332,7 +332,7 @@ TEST_F(ReportsPageTest, TheStaffCardShowsOnlyWithShiftsOfThePeriod) {
     showPage();
     ASSERT_TRUE(page->staffCard()->isVisible());
     EXPECT_EQ(page->staffCard()->lineCount(), 2);
-    EXPECT_EQ(page->staffCard()->summaryLabel()->text(), QStringLiteral("3 смен · 15ч"));
+    EXPECT_EQ(page->staffCard()->summaryLabel()->text(), QStringLiteral("3 смены · 15ч"));
     EXPECT_EQ(page->staffCard()->totalLabel()->text(), QStringLiteral("Итого: ") + money(3000));
 
     // A month with a game but no closed shift: no staff card.
@@ -404,7 +404,7 @@ TEST_F(ReportsPageTest, TheGamesCardListsThePeriodsGamesNewestFirst) {
     ReportGameRows* rows = page->gameRows();
     ASSERT_EQ(rows->games().size(), 2u);
     EXPECT_EQ(rows->lineTexts(0),
-              (QStringList{QStringLiteral("Main Event"), QStringLiteral("2026-12-09 · 2 игроков"),
+              (QStringList{QStringLiteral("Main Event"), QStringLiteral("2026-12-09 · 2 игрока"),
                            QStringLiteral("Фонд ") + money(1000), QStringLiteral("Сбор ") + money(100),
                            QStringLiteral("Доп ") + money(80)}));
     EXPECT_EQ(rows->lineTexts(1).size(), 4) << "no staff and no extra sales: those columns stay empty";
@@ -471,7 +471,7 @@ TEST_F(ReportsPageTest, AStoreChangeRefreshesThePage) {
 
     ASSERT_TRUE(history.addSession(gameAt("new", at(2026, 12, 16, 19))));
     EXPECT_FALSE(page->emptyText()->isVisible());
-    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("1 игр"));
+    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("1 игра"));
     EXPECT_EQ(page->tiles()->value(ReportTiles::Games)->text(), QStringLiteral("1"));
     EXPECT_FALSE(page->staffCard()->isVisible());
 
@@ -490,13 +490,14 @@ TEST_F(ReportsPageTest, AStoreChangeRefreshesThePage) {
     EXPECT_TRUE(page->emptyText()->isVisible());
 }
 
-TEST_F(ReportsPageTest, TheEnglishInterfaceKeepsTheFixedRussianCardTexts) {
+TEST_F(ReportsPageTest, TheEnglishInterfaceShowsTheCardsInEnglish) {
     context.language->setLang(QStringLiteral("en"));
     load({gameAt("dec", at(2026, 12, 5))});
     showPage();
     EXPECT_EQ(controls()->periodLabel()->text(), QStringLiteral("December 2026"));
     EXPECT_EQ(controls()->kindButton(ReportPeriodKind::Custom)->text(), QStringLiteral("Period"));
-    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("1 игр"));
-    EXPECT_EQ(page->periodRatingCard()->heading()->text(), QStringLiteral("Рейтинг (december 2026)"));
+    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("1 game"));
+    EXPECT_EQ(page->periodRatingCard()->heading()->text(), QStringLiteral("Rating (December 2026)"));
+    EXPECT_EQ(page->overallRatingCard()->heading()->text(), QStringLiteral("Overall rating"));
     EXPECT_EQ(page->trendCard()->heading()->text(), QStringLiteral("Last 12 months"));
 }

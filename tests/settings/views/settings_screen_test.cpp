@@ -105,10 +105,10 @@ TEST_F(SettingsScreenTest, TheSettingsTabShowsTheCardsInOrderInBothGameModes) {
     for (const SettingsCard* card : screen->cards()) {
         titles << card->title();
     }
-    EXPECT_EQ(titles,
-              QStringList({QStringLiteral("LANGUAGE / ЯЗЫК"), QStringLiteral("ВАЛЮТА"),
-                           QStringLiteral("ЦВЕТ АКЦЕНТА"), QStringLiteral("ЗВУК"), QStringLiteral("ГОЛОС"),
-                           QStringLiteral("ПРОЕКТОР"), QStringLiteral("ТРАНСЛЯЦИЯ В СЕТИ КЛУБА")}));
+    EXPECT_EQ(titles, QStringList({QStringLiteral("LANGUAGE / ЯЗЫК"), QStringLiteral("ВАЛЮТА"),
+                                   QStringLiteral("КЛУБ"), QStringLiteral("ЦВЕТ АКЦЕНТА"),
+                                   QStringLiteral("ЗВУК"), QStringLiteral("ГОЛОС"),
+                                   QStringLiteral("ПРОЕКТОР"), QStringLiteral("ТРАНСЛЯЦИЯ В СЕТИ КЛУБА")}));
 }
 
 TEST_F(SettingsScreenTest, ChoosingACurrencyWritesItEverywhereMoneyIsShown) {

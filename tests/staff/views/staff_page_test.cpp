@@ -169,13 +169,13 @@ TEST_F(StaffPageTest, GroupsFollowTheRoleOrderAndTheSearchButTheShiftPanelDoesNo
     EXPECT_EQ(directory()->activeRows().size(), 1) << "the open shift stays in view";
 }
 
-TEST_F(StaffPageTest, InEnglishTheHeadingsAreTheRoleNamesWithTheLetterAppended) {
+TEST_F(StaffPageTest, InEnglishTheHeadingsAreEnglishPlurals) {
     context.language->setLang(QStringLiteral("en"));
     addMember("Anna", StaffRole::Manager, PaymentType::Daily, 1000);
     addMember("Dan", StaffRole::Dealer, PaymentType::Hourly, 100);
     showPage();
     EXPECT_EQ(directory()->groupHeadings(),
-              (QStringList{QStringLiteral("Managerы"), QStringLiteral("Dealerы")}));
+              (QStringList{QStringLiteral("Managers"), QStringLiteral("Dealers")}));
 }
 
 TEST_F(StaffPageTest, StartingAShiftPutsTheMemberOnShiftAndTheTimeRunsOn) {
@@ -346,7 +346,7 @@ TEST_F(StaffPageTest, TheCardShowsFiguresAndTheLogAndCanBeEditedAndDeleted) {
     EXPECT_EQ(card->tileValue(StaffCard::TotalShifts)->text(), QStringLiteral("2"));
     EXPECT_EQ(card->tileValue(StaffCard::TotalHours)->text(), QStringLiteral("3ч"));
     EXPECT_TRUE(card->tileValue(StaffCard::TotalEarned)->text().startsWith(QStringLiteral("450")));
-    EXPECT_EQ(card->logCountLabel()->text(), QStringLiteral("3 записей"));
+    EXPECT_EQ(card->logCountLabel()->text(), QStringLiteral("3 записи"));
     ShiftLogModel* log = card->logModel();
     ASSERT_EQ(log->rowCount(), 3);
     EXPECT_TRUE(log->index(0).data(ShiftLogModel::IsOpenRole).toBool()) << "latest first";
@@ -386,7 +386,7 @@ TEST_F(StaffPageTest, TheShiftLogModelPassesTheModelChecks) {
     const QString id = addMember("Дмитро", StaffRole::Dealer, PaymentType::Daily, 900);
     ASSERT_TRUE(staff->endShift(staff->startShift(id, QStringLiteral("Пятница")).value().id));
     ASSERT_TRUE(staff->startShift(id, QString()));
-    ShiftLogModel model;
+    ShiftLogModel model{TextLookup()};
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setShifts(staff->getStaffShifts(id), clock.nowMs());
     EXPECT_EQ(model.rowCount(), 2);

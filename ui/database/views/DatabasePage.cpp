@@ -66,10 +66,7 @@ void DatabasePage::openAddDialog() {
             m_context.database->addDbPlayer(values.name, values.nickname, values.phone, values.notes);
         if (!added) {
             // Refused by the store (its file has not been read yet): keep what was typed.
-            dialog->showError(
-                m_context.texts->lang() == QLatin1String("en")
-                    ? QStringLiteral("The player database is still loading; try again in a moment.")
-                    : QStringLiteral("База игроков ещё загружается; попробуйте через минуту."));
+            dialog->showError(m_context.texts->text(u"database.stillLoading"));
             return;
         }
         Q_EMIT dialog->closeRequested();

@@ -21,6 +21,7 @@
 #include "ui/database/views/GameRecordDelegate.h"
 #include "ui/database/views/PlayerFormDialog.h"
 #include "ui/database/views/RatingPanel.h"
+#include "ui/i18n/Plural.h"
 #include "ui/i18n/TextLookup.h"
 
 namespace {
@@ -233,7 +234,7 @@ QWidget* PlayerCard::buildHistory() {
 
     // The records are painted rows, as many as the player has; the card's scroll area does the scrolling,
     // and only the rows in view are painted.
-    m_historyModel = new GameRecordListModel(this);
+    m_historyModel = new GameRecordListModel(*m_context.texts, this);
     m_historyView = new QListView(panel);
     m_historyView->setObjectName(QStringLiteral("gameHistoryList"));
     setStyleProperty(m_historyView, "flat", true);
@@ -295,7 +296,8 @@ void PlayerCard::refresh() {
     const qint64 points = gamePoints(records);
     m_rating->showRating(points + player->ratingAdjustment, points, player->ratingAdjustment);
 
-    m_historyCount->setText(QString::number(records.size()) + QStringLiteral(" записей"));
+    m_historyCount->setText(
+        countText(*m_context.texts, u"plural.records", static_cast<qint64>(records.size())));
     m_historyModel->setRecords(records);
     m_noHistory->setVisible(records.empty());
     m_historyView->setVisible(!records.empty());

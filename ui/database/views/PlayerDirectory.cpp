@@ -56,8 +56,8 @@ PlayerDirectory::PlayerDirectory(const AppContext& context, QWidget* parent)
     column->addLayout(tools);
 
     m_content = new QStackedWidget(columnBox);
-    m_listModel = new DbPlayerListModel(*context.database, this);
-    m_leaderboardModel = new LeaderboardModel(*context.database, this);
+    m_listModel = new DbPlayerListModel(*context.database, *context.texts, this);
+    m_leaderboardModel = new LeaderboardModel(*context.database, *context.texts, this);
     m_list = buildRowView(m_content, "databaseList");
     m_list->setModel(m_listModel);
     m_listDelegate = new DbPlayerDelegate(context.theme, m_list);
@@ -218,8 +218,7 @@ void PlayerDirectory::focusPlayer(const QString& playerId) {
 }
 
 QString PlayerDirectory::loadingText() const {
-    return m_context.texts->lang() == QLatin1String("en") ? QStringLiteral("Loading the player database…")
-                                                          : QStringLiteral("Загрузка базы игроков…");
+    return m_context.texts->text(u"database.loading");
 }
 
 void PlayerDirectory::refreshHeader() {

@@ -11,7 +11,7 @@
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 
-RatingPanel::RatingPanel(const TextLookup& texts, QWidget* parent) : QFrame(parent) {
+RatingPanel::RatingPanel(const TextLookup& texts, QWidget* parent) : QFrame(parent), m_texts(texts) {
     setObjectName(QStringLiteral("ratingPanel"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
@@ -55,7 +55,9 @@ RatingPanel::RatingPanel(const TextLookup& texts, QWidget* parent) : QFrame(pare
     auto* row = new QHBoxLayout(m_row);
     row->setContentsMargins(14, 10, 10, 10);
     row->setSpacing(10);
-    auto* label = new QLabel(texts.text(u"database.adjustRating") + QStringLiteral(" (+ или -)"), m_row);
+    auto* label = new QLabel(
+        texts.text(u"database.adjustRating") + QLatin1Char(' ') + texts.text(u"database.adjustRatingSign"),
+        m_row);
     setStyleProperty(label, "role", QStringLiteral("label"));
     m_input = new QLineEdit(m_row);
     m_input->setObjectName(QStringLiteral("adjustmentInput"));
@@ -78,8 +80,8 @@ RatingPanel::RatingPanel(const TextLookup& texts, QWidget* parent) : QFrame(pare
 void RatingPanel::showRating(qint64 rating, qint64 gamePoints, qint64 adjustment) {
     m_adjustment = adjustment;
     m_rating->setText(QString::number(rating));
-    m_points->setText(gamePointsText(gamePoints));
-    m_adjustmentText->setText(ratingAdjustmentText(adjustment));
+    m_points->setText(gamePointsText(gamePoints, m_texts));
+    m_adjustmentText->setText(ratingAdjustmentText(adjustment, m_texts));
     m_adjustmentText->setVisible(adjustment != 0);
     setStyleProperty(m_adjustmentText, "tone",
                      adjustment > 0 ? QStringLiteral("green") : QStringLiteral("red"));

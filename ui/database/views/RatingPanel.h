@@ -2,10 +2,11 @@
 
 #include <QFrame>
 
+#include "ui/i18n/TextLookup.h"
+
 class Button;
 class QLabel;
 class QLineEdit;
-class TextLookup;
 
 // The player card's rating: the rating large, the game points and the hand adjustment under the title, and
 // the adjustment row that the "Adjust" button opens and closes. Enter or OK in the row emits
@@ -37,6 +38,7 @@ Q_SIGNALS:
 private:
     void apply();
 
+    TextLookup m_texts;
     QLabel* m_rating = nullptr;
     QLabel* m_points = nullptr;
     QLabel* m_adjustmentText = nullptr;

@@ -55,11 +55,12 @@ void FinishStaffSection::showLines(const std::vector<StaffOnGameLine>& lines) {
         rebuild(lines);
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        m_lines[i].duration->setText(formatWorkDuration(lines[i].elapsedMs));
+        m_lines[i].duration->setText(formatWorkDuration(lines[i].elapsedMs, m_texts));
         m_lines[i].pay->setText(staffMoneyText(lines[i].pay));
     }
     // Fixed texts of the house: staff pay is always in hryvnias, whatever the tournament's currency.
-    m_total->setText(QStringLiteral("Итого ЗП: ") + staffMoneyText(staffOnGameTotal(lines)));
+    m_total->setText(m_texts.text(u"ui.totalSalary") + QStringLiteral(": ") +
+                     staffMoneyText(staffOnGameTotal(lines)));
 }
 
 void FinishStaffSection::rebuild(const std::vector<StaffOnGameLine>& lines) {

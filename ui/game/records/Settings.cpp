@@ -121,6 +121,10 @@ SettingsState SettingsState::fromJson(const Json& json) {
     s.gameMode = gameModeFromId(jsonString(json, "gameMode")).value_or(defaults.gameMode);
     s.currency = jsonString(json, "currency", defaults.currency);
     s.clubName = jsonString(json, "clubName", defaults.clubName);
+    // Earlier versions filled the name in with a built-in one that no operator chose: it reads as unset.
+    if (s.clubName == u"VELMORA POKER CLUB") {
+        s.clubName.clear();
+    }
     if (json.is_object() && json.contains("sound")) {
         s.sound = SoundSettings::fromJson(json.at("sound"));
     }

@@ -51,8 +51,8 @@ QString roomLanguageId(RoomLanguage language);
 // The language named by `id`; nullopt for any other text.
 std::optional<RoomLanguage> roomLanguageFromId(const QString& id);
 
-// The club's name at the head of an exported workbook.
-inline constexpr char16_t kDefaultClubName[] = u"VELMORA POKER CLUB";
+// The longest club name the settings take: it heads an exported workbook in one merged row.
+inline constexpr int kMaxClubNameLength = 60;
 
 // The live view's port when the operator has not chosen one.
 inline constexpr int kDefaultLiveViewPort = 8470;
@@ -65,7 +65,7 @@ struct SettingsState {
     QString accentColor = QStringLiteral("green");
     GameMode gameMode = GameMode::Tournament;
     QString currency = QStringLiteral("$");
-    QString clubName = QString::fromUtf16(kDefaultClubName);
+    QString clubName;  // trimmed; empty: the workbook's banner shows the game's own name
     SoundSettings sound;
     SpeechSettings speech;
     bool projectorOpen = false;

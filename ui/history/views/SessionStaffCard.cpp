@@ -10,6 +10,7 @@
 #include "ui/core/views/Theme.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/prizes/views/FigureLabel.h"
+#include "ui/staff/StaffTexts.h"
 
 namespace {
 struct RoleBadge {
@@ -61,7 +62,7 @@ void SessionStaffCard::showSession(const Session& session) {
         auto* role = new QLabel(m_texts.text(QStringView(badge.key)), line);
         setStyleProperty(role, "pill", QString::fromLatin1(badge.pill));
         auto* hours = figureLabel(line, QStringLiteral("staffHours"), QStringLiteral("secondary"));
-        hours->setText(formatPlainNumber(record.hours) + QStringLiteral("ч"));
+        hours->setText(staffHoursText(record.hours, m_texts));
         row->addWidget(name);
         row->addWidget(role, 0, Qt::AlignVCenter);
         row->addStretch(1);

@@ -221,10 +221,9 @@ void SessionView::exportWorkbook() {
     }
     // The dialog has asked before replacing a file; the data folder's files are never replaced.
     const Result<QString> target = workbookExportTarget(path, true);
-    const Result<bool> written =
-        target ? exportSessionWorkbook(*session, workbookClubName(m_context.settings->state().clubName),
-                                       target.value(), m_context.renderWorkbook)
-               : Result<bool>::fail(target.error());
+    const Result<bool> written = target ? exportSessionWorkbook(*session, m_context.settings->state(), texts,
+                                                                target.value(), m_context.renderWorkbook)
+                                        : Result<bool>::fail(target.error());
     if (!written) {
         qWarning().noquote()
             << QStringLiteral("Failed to export the workbook to %1: %2").arg(path, written.error());

@@ -158,12 +158,12 @@ PlayerRow::PlayerRow(const TextLookup& texts, QWidget* parent) : QFrame(parent),
     m_due->setObjectName(QStringLiteral("playerDue"));
     setStyleProperty(m_due, "mono", true);
     place(m_payment, m_due);
-    Button* cash =
-        addButton(m_payment, QStringLiteral("₴ Нал"), RowAction::PayCash, Button::Variant::Secondary);
+    Button* cash = addButton(m_payment, QStringLiteral("₴ ") + texts.text(u"players.cashShort"),
+                             RowAction::PayCash, Button::Variant::Secondary);
     cash->setToolTip(texts.text(u"players.cash"));
     setStyleProperty(cash, "payMethod", QStringLiteral("cash"));
-    Button* card =
-        addButton(m_payment, QStringLiteral("💳 Карта"), RowAction::PayCard, Button::Variant::Secondary);
+    Button* card = addButton(m_payment, QStringLiteral("💳 ") + texts.text(u"players.card"),
+                             RowAction::PayCard, Button::Variant::Secondary);
     card->setToolTip(texts.text(u"players.card"));
     setStyleProperty(card, "payMethod", QStringLiteral("card"));
     m_paid = new QLabel(m_payment);
@@ -196,12 +196,12 @@ PlayerRow::PlayerRow(const TextLookup& texts, QWidget* parent) : QFrame(parent),
     static_cast<QHBoxLayout*>(m_actions->layout())->addStretch(1);
     addButton(m_actions, texts.text(u"players.addRebuy"), RowAction::Rebuy, Button::Variant::Secondary);
     addButton(m_actions, texts.text(u"players.addAddon"), RowAction::Addon, Button::Variant::Secondary);
-    Button* menu =
-        addButton(m_actions, QStringLiteral("+Докуп"), RowAction::RebuyMenu, Button::Variant::Secondary);
+    Button* menu = addButton(m_actions, texts.text(u"players.typedRebuyMenu"), RowAction::RebuyMenu,
+                             Button::Variant::Secondary);
     menu->setIconName(QStringLiteral("chevron-down"));
     menu->setLayoutDirection(Qt::RightToLeft);  // the arrow after the text
     addButton(m_actions, texts.text(u"players.addBounty"), RowAction::Bounty, Button::Variant::Secondary);
-    addButton(m_actions, QStringLiteral("+Бонус"), RowAction::NewBonus, Button::Variant::Secondary)
+    addButton(m_actions, texts.text(u"players.addBonus"), RowAction::NewBonus, Button::Variant::Secondary)
         ->setToolTip(texts.text(u"players.bonusChipsHint"));
     Button* extra = addButton(m_actions, QStringLiteral("+") + texts.text(u"players.extra"), RowAction::Extra,
                               Button::Variant::Secondary);

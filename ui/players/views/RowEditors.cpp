@@ -217,7 +217,7 @@ CommentEditor::CommentEditor(QWidget* host, const TextLookup& texts, const QStri
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);
-    m_clear = new Button(QStringLiteral("Очистить"), Button::Variant::Ghost, Button::Size::Small, this);
+    m_clear = new Button(texts.text(u"common.clear"), Button::Variant::Ghost, Button::Size::Small, this);
     m_ok = new Button(QStringLiteral("OK"), Button::Variant::Primary, Button::Size::Small, this);
     buttons->addWidget(m_clear);
     buttons->addWidget(m_ok);

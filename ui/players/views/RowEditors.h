@@ -72,8 +72,8 @@ private:
     Button* m_ok = nullptr;
 };
 
-// The comment: a two-line text area, "Очистить" and OK. Enter (without Shift) or OK confirms the trimmed
-// text, Shift+Enter starts a new line, "Очистить" confirms the empty text.
+// The comment: a two-line text area, Clear and OK. Enter (without Shift) or OK confirms the trimmed
+// text, Shift+Enter starts a new line, Clear confirms the empty text.
 class CommentEditor final : public FloatingPopup {
     Q_OBJECT
 

@@ -2,12 +2,13 @@
 
 #include "ui/game/PlayersStore.h"
 #include "ui/game/TimerStore.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/prizes/views/IcmDialog.h"
 
 IcmButton::IcmButton(const AppContext& context, QWidget* parent)
     : Button(QStringLiteral("ICM"), Variant::Secondary, Size::Small, parent), m_context(context) {
     setObjectName(QStringLiteral("icmButton"));
-    setToolTip(QStringLiteral("ICM Калькулятор"));
+    setToolTip(context.texts->text(u"icm.title"));
     connect(this, &Button::clicked, this, &IcmButton::openDialog);
     connect(context.players, &PlayersStore::changed, this, &IcmButton::refreshShown);
     connect(context.timer, &TimerStore::changed, this, &IcmButton::refreshShown);

@@ -44,7 +44,7 @@ QLabel* rightFigure(QWidget* parent, const char* objectName, const QString& tone
 
 IcmDialog::IcmDialog(QWidget* anchor, const AppContext& context, IcmStackMemory& memory)
     // The calculator's name is the same in both languages.
-    : Modal(anchor, QStringLiteral("ICM Калькулятор")), m_context(context), m_memory(memory) {
+    : Modal(anchor, context.texts->text(u"icm.title")), m_context(context), m_memory(memory) {
     setObjectName(QStringLiteral("icmDialog"));
     setMaxPanelWidth(kPanelWidth);
     const TournamentState& tournament = context.tournament->state();

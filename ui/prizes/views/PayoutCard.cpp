@@ -10,6 +10,7 @@
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
 #include "ui/game/TournamentStore.h"
+#include "ui/i18n/Plural.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/prizes/FinalizationCheck.h"
 #include "ui/prizes/views/FigureLabel.h"
@@ -37,8 +38,7 @@ PayoutCard::PayoutCard(const AppContext& context, QWidget* parent) : QFrame(pare
     m_selector = new QComboBox(this);
     m_selector->setObjectName(QStringLiteral("payoutPlaceSelector"));
     for (const auto& [places, percentages] : payoutPresets()) {
-        m_selector->addItem(QString::number(places) + QLatin1Char(' ') + texts.text(u"prizes.places"),
-                            places);
+        m_selector->addItem(countText(texts, u"plural.prizePlaces", places), places);
     }
     header->addWidget(m_selector);
     column->addLayout(header);
@@ -118,8 +118,8 @@ void PayoutCard::showPayouts(const PrizePoolSummary& summary, const TournamentSt
 // is not among the presets (then only as a placeholder; choosing a preset replaces it).
 void PayoutCard::showSelector(std::size_t places, bool finalized) {
     const int index = m_selector->findData(static_cast<int>(places));
-    m_selector->setPlaceholderText(QString::number(places) + QLatin1Char(' ') +
-                                   m_context.texts->text(u"prizes.places"));
+    m_selector->setPlaceholderText(
+        countText(*m_context.texts, u"plural.prizePlaces", static_cast<qint64>(places)));
     m_selector->setCurrentIndex(index);
     m_selector->setEnabled(!finalized);
 }

@@ -23,7 +23,7 @@ QFrame* divider(QWidget* parent) {
 
 ReportFinanceCard::ReportFinanceCard(const TextLookup& texts, QWidget* parent) : QFrame(parent) {
     const SectionCard card =
-        setUpSectionCard(this, QStringLiteral("reportFinanceCard"), QStringLiteral("Финансы"));
+        setUpSectionCard(this, QStringLiteral("reportFinanceCard"), texts.text(u"reports.finance"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(9);
@@ -31,23 +31,23 @@ ReportFinanceCard::ReportFinanceCard(const TextLookup& texts, QWidget* parent) :
 
     const struct {
         Line line;
-        const char* label;
+        const char16_t* labelKey;
         const char* tone;
         bool indented;
     } lines[] = {
-        {GrossPool, "Общий фонд", nullptr, false},
-        {ClubFee, "Клубный сбор", "accent", false},
-        {PrizesPaid, "Выплачено призов", nullptr, false},
-        {BountiesPaid, "Выплачено баунти", nullptr, false},
-        {RebuysAddons, "Ребаев / Адд-онов", "secondary", false},
-        {CashTakings, "Наличкой", "green", false},
-        {CardTakings, "На карту", "blue", false},
-        {StaffCosts, "Расходы на персонал", "red", false},
-        {Extras, "Доп. продажи", nullptr, false},
-        {Drinks, "Напитки", "secondary", true},
-        {Food, "Еда", "secondary", true},
-        {Hookah, "Кальян", "secondary", true},
-        {Profit, "Итого прибыль", nullptr, false},
+        {GrossPool, u"history.grossPool", nullptr, false},
+        {ClubFee, u"history.clubFee", "accent", false},
+        {PrizesPaid, u"reports.prizesPaid", nullptr, false},
+        {BountiesPaid, u"reports.bountiesPaid", nullptr, false},
+        {RebuysAddons, u"reports.rebuysAddons", "secondary", false},
+        {CashTakings, u"history.totalCash", "green", false},
+        {CardTakings, u"history.totalCard", "blue", false},
+        {StaffCosts, u"reports.staffCosts", "red", false},
+        {Extras, u"reports.extras", nullptr, false},
+        {Drinks, u"players.drinks", "secondary", true},
+        {Food, u"players.food", "secondary", true},
+        {Hookah, u"players.hookah", "secondary", true},
+        {Profit, u"reports.profitTotal", nullptr, false},
     };
     // Each divider goes right before the line it introduces.
     const struct {
@@ -67,7 +67,7 @@ ReportFinanceCard::ReportFinanceCard(const TextLookup& texts, QWidget* parent) :
             }
         }
         LineWidgets& widgets = m_lines[line.line];
-        widgets.label = new QLabel(QString::fromUtf8(line.label), card.frame);
+        widgets.label = new QLabel(texts.text(QStringView(line.labelKey)), card.frame);
         widgets.label->setObjectName(QStringLiteral("reportLineLabel"));
         if (line.indented) {
             widgets.label->setIndent(kIndent);

@@ -8,6 +8,7 @@
 #include "ui/core/Format.h"
 #include "ui/core/Palette.h"
 #include "ui/core/views/Theme.h"
+#include "ui/i18n/Plural.h"
 
 namespace {
 constexpr qreal kGameRowGap = 3;
@@ -23,12 +24,6 @@ QFont captionFont() {
     return font;
 }
 
-// "2026-12-11 · 9 игроков"
-QString detailText(const ReportGameLine& game) {
-    return game.date + QStringLiteral(" · ") + QString::number(game.totalPlayers) +
-           QStringLiteral(" игроков");
-}
-
 QFont valueFont() {
     QFont font = Theme::monoFont(13);
     font.setWeight(QFont::DemiBold);
@@ -36,9 +31,14 @@ QFont valueFont() {
 }
 }  // namespace
 
-ReportGameRows::ReportGameRows(QColor accent, QWidget* parent) : QWidget(parent), m_accent(accent) {
+ReportGameRows::ReportGameRows(const TextLookup& texts, QColor accent, QWidget* parent)
+    : QWidget(parent), m_texts(texts), m_accent(accent) {
     setObjectName(QStringLiteral("reportGameRows"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QString ReportGameRows::detailText(const ReportGameLine& game) const {
+    return game.date + QStringLiteral(" · ") + countText(m_texts, u"plural.players", game.totalPlayers);
 }
 
 void ReportGameRows::setAccent(QColor accent) {
@@ -73,18 +73,18 @@ QString ReportGameRows::cellText(const ReportGameLine& game, int column) const {
 
 void ReportGameRows::measureColumns() {
     const struct {
-        const char* caption;
+        const char16_t* captionKey;
         QColor color;
-    } columns[ColumnCount] = {{"Фонд", Palette::textPrimary},
-                              {"Сбор", m_accent},
-                              {"Персонал", Palette::dangerSoft},
-                              {"Доп", Palette::pink}};
+    } columns[ColumnCount] = {{u"history.pool", Palette::textPrimary},
+                              {u"reports.columnFee", m_accent},
+                              {u"staff.title", Palette::dangerSoft},
+                              {u"reports.columnExtras", Palette::pink}};
     m_columns.assign(ColumnCount, Column{});
     const QFont caption = captionFont();
     const QFont value = valueFont();
     for (int column = 0; column < ColumnCount; ++column) {
         Column& measured = m_columns[column];
-        measured.caption = QString::fromUtf8(columns[column].caption);
+        measured.caption = m_texts.text(QStringView(columns[column].captionKey));
         measured.color = columns[column].color;
         qreal widest = 0;
         for (const ReportGameLine& game : m_games) {
@@ -134,7 +134,7 @@ void ReportGameRows::paintEvent(QPaintEvent* event) {
         painter.drawRoundedRect(line.adjusted(0.5, 0.5, -0.5, -0.5), kGameRowRadius, kGameRowRadius);
         painter.restore();
 
-        // Columns from the right edge leftwards, in reverse so "Фонд" ends up first.
+        // Columns from the right edge leftwards, in reverse so the pool ends up first.
         qreal right = line.right() - kGameRowPadding;
         for (int column = ColumnCount - 1; column >= 0; --column) {
             const Column& measured = m_columns[column];

@@ -4,10 +4,11 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/i18n/TextLookup.h"
 #include "ui/reports/ReportFigures.h"
 
-// The painted lines of the "Игры" card: the game's name over its date and players on the left; on the
-// right small labelled columns "Фонд", "Сбор" (accent), "Персонал" (red) and "Доп" (pink), the last two
+// The painted lines of the games card: the game's name over its date and players on the left; on the
+// right small labelled columns pool, fee (accent), staff (red) and extras (pink), the last two
 // only for games that have them. A column no game of the period has takes no room. Painted, as a long
 // "all" report may list hundreds of games and only the lines in view are drawn.
 class ReportGameRows final : public QWidget {
@@ -16,7 +17,7 @@ class ReportGameRows final : public QWidget {
 public:
     static constexpr int kRowHeight = 62;
 
-    explicit ReportGameRows(QColor accent, QWidget* parent = nullptr);
+    ReportGameRows(const TextLookup& texts, QColor accent, QWidget* parent = nullptr);
 
     void setGames(std::vector<ReportGameLine> games, const QString& currency);
     void setAccent(QColor accent);
@@ -43,5 +44,9 @@ private:
     std::vector<ReportGameLine> m_games;
     QString m_currency;
     std::vector<Column> m_columns;
+    // "2026-12-11 · 9 игроков"
+    QString detailText(const ReportGameLine& game) const;
+
+    TextLookup m_texts;
     QColor m_accent;
 };

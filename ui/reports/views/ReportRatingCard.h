@@ -7,12 +7,12 @@
 
 class QLabel;
 
-// A rating on the reports page: the period's ("Рейтинг (декабрь 2026)") or the club's overall one.
+// A rating on the reports page: the period's ("Rating (December 2026)") or the club's overall one.
 class ReportRatingCard final : public QFrame {
     Q_OBJECT
 
 public:
-    ReportRatingCard(const QString& objectName, QWidget* parent = nullptr);
+    ReportRatingCard(const QString& objectName, const TextLookup& texts, QWidget* parent = nullptr);
 
     void showRating(const QString& title, std::vector<ReportRatingRow> rows);
 

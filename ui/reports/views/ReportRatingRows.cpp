@@ -17,7 +17,8 @@ constexpr qreal kGamesWidth = 96;
 constexpr qreal kRatingRowRadius = 8;
 }  // namespace
 
-ReportRatingRows::ReportRatingRows(QWidget* parent) : QWidget(parent) {
+ReportRatingRows::ReportRatingRows(const TextLookup& texts, QWidget* parent)
+    : QWidget(parent), m_texts(texts) {
     setObjectName(QStringLiteral("reportRatingRows"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -64,7 +65,7 @@ void ReportRatingRows::paintEvent(QPaintEvent* event) {
                         Qt::AlignRight | Qt::AlignVCenter);
         const qreal gamesLeft = pointsLeft - 16 - kGamesWidth;
         paintElidedText(painter, QRectF(gamesLeft, line.top(), kGamesWidth, line.height()),
-                        gamesCountText(row.games), gamesFont, Palette::textSecondary,
+                        gamesCountText(row.games, m_texts), gamesFont, Palette::textSecondary,
                         Qt::AlignRight | Qt::AlignVCenter);
         const qreal nameLeft = line.left() + 6 + kRankWidth + 8;
         paintElidedText(

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/i18n/TextLookup.h"
+
 // One line of a rating on the reports page.
 struct ReportRatingRow {
     QString name;
@@ -20,7 +22,7 @@ class ReportRatingRows final : public QWidget {
 public:
     static constexpr int kRowHeight = 42;
 
-    explicit ReportRatingRows(QWidget* parent = nullptr);
+    explicit ReportRatingRows(const TextLookup& texts, QWidget* parent = nullptr);
 
     void setRows(std::vector<ReportRatingRow> rows);
     const std::vector<ReportRatingRow>& rows() const { return m_rows; }
@@ -31,5 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    TextLookup m_texts;
     std::vector<ReportRatingRow> m_rows;
 };

@@ -8,6 +8,8 @@
 #include "ui/club/views/SectionCard.h"
 #include "ui/core/Format.h"
 #include "ui/core/views/Theme.h"
+#include "ui/i18n/Plural.h"
+#include "ui/i18n/TextLookup.h"
 #include "ui/prizes/views/FigureLabel.h"
 #include "ui/staff/views/StaffMarks.h"
 
@@ -15,19 +17,19 @@ namespace {
 constexpr int kPayMinWidth = 100;
 
 // Hours as the card shows them: one decimal at most.
-QString hoursText(double hours) {
-    return formatPlainNumber(std::round(hours * 10) / 10) + QStringLiteral("ч");
+QString hoursText(double hours, const TextLookup& texts) {
+    return formatPlainNumber(std::round(hours * 10) / 10) + texts.text(u"common.hoursShort");
 }
 
-QString shiftsAndHours(int shifts, double hours) {
-    return QString::number(shifts) + QStringLiteral(" смен · ") + hoursText(hours);
+QString shiftsAndHours(int shifts, double hours, const TextLookup& texts) {
+    return countText(texts, u"plural.shifts", shifts) + QStringLiteral(" · ") + hoursText(hours, texts);
 }
 }  // namespace
 
 ReportStaffCard::ReportStaffCard(const TextLookup& texts, QWidget* parent) : QFrame(parent), m_texts(texts) {
     m_column = setUpSectionCard(this, QStringLiteral("reportStaffCard"), QString()).column;
     auto* heading = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Персонал"), this);
+    auto* title = new QLabel(texts.text(u"staff.title"), this);
     setStyleProperty(title, "role", QStringLiteral("section"));
     m_summary = figureLabel(this, QStringLiteral("reportStaffSummary"), QStringLiteral("secondary"));
     heading->addWidget(title);
@@ -43,7 +45,7 @@ ReportStaffCard::ReportStaffCard(const TextLookup& texts, QWidget* parent) : QFr
 
 void ReportStaffCard::showReport(const Report& report) {
     const ReportStaff& staff = report.staff;
-    m_summary->setText(shiftsAndHours(staff.shifts, staff.hours));
+    m_summary->setText(shiftsAndHours(staff.shifts, staff.hours, m_texts));
     QWidget* lines = replaceRows(m_column, m_lines);
     auto* column = new QVBoxLayout(lines);
     column->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +59,7 @@ void ReportStaffCard::showReport(const Report& report) {
         auto* name = new QLabel(member.name, line);
         name->setObjectName(QStringLiteral("reportStaffName"));
         auto* work = figureLabel(line, QStringLiteral("reportStaffWork"), QStringLiteral("secondary"));
-        work->setText(shiftsAndHours(member.shifts, member.hours));
+        work->setText(shiftsAndHours(member.shifts, member.hours, m_texts));
         auto* pay = figureLabel(line, QStringLiteral("reportStaffPay"), QStringLiteral("green"));
         pay->setText(formatPlainMoney(member.pay, report.currency));
         pay->setMinimumWidth(kPayMinWidth);
@@ -70,5 +72,5 @@ void ReportStaffCard::showReport(const Report& report) {
         column->addWidget(line);
     }
     m_lineCount = static_cast<int>(staff.members.size());
-    m_total->setText(QStringLiteral("Итого: ") + formatPlainMoney(staff.pay, report.currency));
+    m_total->setText(m_texts.text(u"reports.staffTotal").arg(formatPlainMoney(staff.pay, report.currency)));
 }

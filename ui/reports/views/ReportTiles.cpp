@@ -15,7 +15,8 @@ ReportTiles::ReportTiles(const TextLookup& texts, QWidget* parent) : QFrame(pare
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(14);
     const QString captions[TileCount] = {texts.text(u"reports.games"), texts.text(u"reports.playersMetric"),
-                                         QStringLiteral("Прибыль"), QStringLiteral("Клубный сбор")};
+                                         texts.text(u"reports.trendProfit"),
+                                         texts.text(u"reports.trendClubFee")};
     for (int tile = 0; tile < TileCount; ++tile) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("reportTile"));

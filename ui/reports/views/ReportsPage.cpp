@@ -15,6 +15,7 @@
 #include "ui/core/views/IconLabel.h"
 #include "ui/core/views/ScrollingColumn.h"
 #include "ui/core/views/Theme.h"
+#include "ui/i18n/Plural.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/reports/views/ReportFinanceCard.h"
 #include "ui/reports/views/ReportGameRows.h"
@@ -118,12 +119,12 @@ QWidget* ReportsPage::buildContent() {
     m_trend = new ReportTrendCard(texts, m_context.theme, m_context.makeTrendChart, m_content);
     m_finance = new ReportFinanceCard(texts, m_content);
     m_staff = new ReportStaffCard(texts, m_content);
-    m_periodRating = new ReportRatingCard(QStringLiteral("reportPeriodRating"), m_content);
-    m_overallRating = new ReportRatingCard(QStringLiteral("reportOverallRating"), m_content);
+    m_periodRating = new ReportRatingCard(QStringLiteral("reportPeriodRating"), texts, m_content);
+    m_overallRating = new ReportRatingCard(QStringLiteral("reportOverallRating"), texts, m_content);
     m_gamesCard = new QFrame(m_content);
     const SectionCard games =
-        setUpSectionCard(m_gamesCard, QStringLiteral("reportGamesCard"), QStringLiteral("Игры"));
-    m_gameRows = new ReportGameRows(paintAccent(m_context.theme).accent, m_gamesCard);
+        setUpSectionCard(m_gamesCard, QStringLiteral("reportGamesCard"), texts.text(u"reports.gamesList"));
+    m_gameRows = new ReportGameRows(texts, paintAccent(m_context.theme).accent, m_gamesCard);
     games.column->addWidget(m_gameRows);
     if (m_context.theme != nullptr) {
         connect(m_context.theme, &Theme::accentChanged, m_gameRows,
@@ -153,7 +154,8 @@ void ReportsPage::refresh() {
     m_report = computeReport(period, sources);
 
     m_controls->showSelection(m_selection, period.label, canStepForward(m_selection, now), localDate(now));
-    m_count->setText(QString::number(m_report.games.size()) + QStringLiteral(" игр"));
+    m_count->setText(
+        countText(*m_context.texts, u"plural.games", static_cast<qint64>(m_report.games.size())));
     // Without a game in the period only the text shows, whatever shifts the period holds.
     const bool empty = m_report.games.empty();
     m_empty->setVisible(empty);
@@ -175,11 +177,14 @@ void ReportsPage::showCards(const ReportPeriod& period) {
         m_staff->showReport(report);
     }
     m_periodRating->setVisible(!report.periodRating.empty());
-    m_periodRating->showRating(QStringLiteral("Рейтинг (") + period.label.toLower() + QLatin1Char(')'),
+    // "Рейтинг (декабрь 2026)": Russian writes a month in the middle of a phrase in lower case, English
+    // keeps its capital.
+    const QString periodName = m_context.texts->lang() == u"en" ? period.label : period.label.toLower();
+    m_periodRating->showRating(m_context.texts->text(u"reports.periodRating").arg(periodName),
                                periodRatingRows(report.periodRating));
     const bool overall = showsOverallRating(m_selection.kind, report);
     m_overallRating->setVisible(overall);
-    m_overallRating->showRating(QStringLiteral("Общий рейтинг"),
+    m_overallRating->showRating(m_context.texts->text(u"reports.overallRating"),
                                 overall ? overallRatingRows(report.overallRating, kOverallRatingLines)
                                         : std::vector<ReportRatingRow>{});
     m_gameRows->setGames(report.games, report.currency);

@@ -12,6 +12,7 @@
 
 #include "ui/core/AccentColors.h"
 #include "ui/core/views/CentredColumn.h"
+#include "ui/core/views/FieldRefusal.h"
 #include "ui/core/views/Theme.h"
 #include "ui/game/SettingsStore.h"
 #include "ui/i18n/LanguageStore.h"
@@ -49,6 +50,7 @@ SettingsScreen::SettingsScreen(const AppContext& context, QWidget* parent)
     QWidget* columnBox = column->parentWidget();
     m_cards.push_back(buildLanguageCard(columnBox));
     m_cards.push_back(buildCurrencyCard(columnBox));
+    m_cards.push_back(buildClubCard(columnBox));
     m_cards.push_back(buildAccentCard(columnBox));
     m_sound = new SoundCard(context, columnBox);
     m_voice = new VoiceCard(context, columnBox);
@@ -103,17 +105,39 @@ SettingsCard* SettingsScreen::buildCurrencyCard(QWidget* parent) {
     setStyleProperty(hint, "role", QStringLiteral("muted"));
     hint->setWordWrap(true);
     card->body()->addWidget(hint);
+    return card;
+}
 
-    // The name at the head of an exported workbook; left empty, the workbook uses the default one.
-    auto* clubLabel = new QLabel(m_context.texts->text(u"settings.clubName"), card->content());
-    card->body()->addWidget(clubLabel);
+SettingsCard* SettingsScreen::buildClubCard(QWidget* parent) {
+    const TextLookup& texts = *m_context.texts;
+    auto* card = new SettingsCard(texts.text(u"settings.club"), parent);
+    auto* label = new QLabel(texts.text(u"settings.clubName"), card->content());
+    card->body()->addWidget(label);
     m_clubName = new QLineEdit(card->content());
     m_clubName->setObjectName(QStringLiteral("clubNameField"));
-    m_clubName->setPlaceholderText(QString::fromUtf16(kDefaultClubName));
-    clubLabel->setBuddy(m_clubName);
-    connect(m_clubName, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_context.settings->setClubName(text); });
-    card->body()->addWidget(m_clubName);
+    label->setBuddy(m_clubName);
+    m_clubNameRefusal = new FieldRefusal(m_clubName, texts, card->content());
+    // A name that is too long is refused and stays in the field as typed, with the reason under it, until
+    // the operator shortens it.
+    connect(m_clubName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_context.settings->setClubName(text)) {
+            m_clubNameRefusal->clear();
+        } else {
+            m_clubNameRefusal->showReason(
+                m_context.texts->text(u"settings.clubNameTooLong").arg(kMaxClubNameLength));
+        }
+    });
+    // Leaving the field shows the name as it is kept: trimmed.
+    connect(m_clubName, &QLineEdit::editingFinished, this, [this] {
+        if (!m_clubNameRefusal->isRefusing()) {
+            m_clubName->setText(m_context.settings->state().clubName);
+        }
+    });
+    card->body()->addWidget(fieldWithRefusal(m_clubName, m_clubNameRefusal, card->content()));
+    auto* hint = new QLabel(texts.text(u"settings.clubNameHint"), card->content());
+    setStyleProperty(hint, "role", QStringLiteral("muted"));
+    hint->setWordWrap(true);
+    card->body()->addWidget(hint);
     return card;
 }
 
@@ -154,7 +178,8 @@ void SettingsScreen::refresh() {
         const QSignalBlocker quiet(m_currency);
         m_currency->setCurrentIndex(currencyOptionIndex(settings.currency));
     }
-    if (m_clubName->text() != settings.clubName) {
+    // The field may hold blanks the store trims away, or a refused name still being shortened.
+    if (!m_clubNameRefusal->isRefusing() && m_clubName->text().trimmed() != settings.clubName) {
         m_clubName->setText(settings.clubName);
     }
     for (AccentSwatch* swatch : m_swatches) {

@@ -7,6 +7,7 @@
 #include "ui/core/AppContext.h"
 
 class AccentSwatch;
+class FieldRefusal;
 class LiveViewCard;
 class ProjectorCard;
 class QComboBox;
@@ -16,7 +17,7 @@ class SettingsCard;
 class SoundCard;
 class VoiceCard;
 
-// The "settings" tab: one scrolling column of cards (language, currency with the club's name, accent colour,
+// The "settings" tab: one scrolling column of cards (language, currency, the club's name, accent colour,
 // sound, voice, projector, and the live view where there is one). Every control writes into the settings or
 // language store at once; there is nothing to save.
 class SettingsScreen final : public QFrame {
@@ -32,6 +33,7 @@ public:
     QComboBox* languageList() const { return m_language; }
     QComboBox* currencyList() const { return m_currency; }
     QLineEdit* clubNameField() const { return m_clubName; }
+    FieldRefusal* clubNameRefusal() const { return m_clubNameRefusal; }
     AccentSwatch* accentSwatch(const QString& id) const;
     SoundCard* soundCard() const { return m_sound; }
     VoiceCard* voiceCard() const { return m_voice; }
@@ -44,6 +46,7 @@ public:
 private:
     SettingsCard* buildLanguageCard(QWidget* parent);
     SettingsCard* buildCurrencyCard(QWidget* parent);
+    SettingsCard* buildClubCard(QWidget* parent);
     SettingsCard* buildAccentCard(QWidget* parent);
 
     const AppContext& m_context;
@@ -51,6 +54,7 @@ private:
     QComboBox* m_language = nullptr;
     QComboBox* m_currency = nullptr;
     QLineEdit* m_clubName = nullptr;
+    FieldRefusal* m_clubNameRefusal = nullptr;
     std::vector<AccentSwatch*> m_swatches;
     std::vector<SettingsCard*> m_cards;
     SoundCard* m_sound = nullptr;

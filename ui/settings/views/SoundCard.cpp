@@ -92,8 +92,7 @@ QWidget* SoundCard::buildPresetSection() {
     m_preview->setIconName(QStringLiteral("play"));
     connect(m_preview, &Button::clicked, this,
             [this] { previewCustomSound(*m_context.settings, m_context.sound); });
-    // The same fixed word in both languages.
-    m_loaded = new QLabel(QStringLiteral("Загружено"), m_customRow);
+    m_loaded = new QLabel(texts.text(u"settings.customSoundLoaded"), m_customRow);
     m_loaded->setObjectName(QStringLiteral("customSoundLoaded"));
     row->addWidget(m_upload);
     row->addWidget(m_preview);

@@ -141,8 +141,7 @@ BackgroundCard::BackgroundCard(const AppContext& context, QWidget* parent)
     m_preview = new BackgroundPreview(this);
     column->addWidget(m_preview);
 
-    auto* note = new QLabel(
-        QStringLiteral("Картинка сохраняется на диск и автоматически применяется к проектору."), this);
+    auto* note = new QLabel(context.texts->text(u"setup.backgroundNote"), this);
     setStyleProperty(note, "role", QStringLiteral("hint"));
     note->setWordWrap(true);
     column->addWidget(note);

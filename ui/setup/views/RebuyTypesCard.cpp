@@ -194,7 +194,7 @@ void RebuyTypesCard::refresh() {
         setStyleProperty(row.kind, "rebuyKind",
                          type.isAddon ? QStringLiteral("addon") : QStringLiteral("rebuy"));
     }
-    m_emptyText->setText(standardRebuysText(config));
+    m_emptyText->setText(standardRebuysText(config, *m_context.texts));
     m_emptyText->setVisible(types.empty());
     m_table->setVisible(!types.empty());
 }

@@ -9,16 +9,15 @@
 #include "ui/core/views/Button.h"
 #include "ui/core/views/Theme.h"
 #include "ui/game/StructureSummary.h"
+#include "ui/i18n/Plural.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/setup/TemplateFile.h"
 
 QString templateSummaryLine(const TextLookup& texts, const StructureTemplate& structureTemplate) {
     const StructureSummary summary = structureSummary(structureTemplate);
-    return QStringLiteral("%1 %2 | %3")
-        .arg(summary.levelCount)
-        .arg(texts.text(u"blindStructure.levels"),
-             templateDurationText(summary.totalDurationMinutes, texts.text(u"blindStructure.hours"),
-                                  texts.text(u"blindStructure.minutes")));
+    return countText(texts, u"plural.levels", summary.levelCount) + QStringLiteral(" | ") +
+           templateDurationText(summary.totalDurationMinutes, texts.text(u"blindStructure.hours"),
+                                texts.text(u"blindStructure.minutes"));
 }
 
 QString templateBuyInLine(const TextLookup& texts, const StructureTemplate& structureTemplate) {

@@ -29,6 +29,7 @@ TypedNumber typedHours(const QString& text) {
 EndShiftDialog::EndShiftDialog(QWidget* anchor, const TextLookup& texts, const Clock& clock,
                                const StaffMember& member, const Shift& shift)
     : Modal(anchor, texts.text(u"staff.endShiftDialog")),
+      m_texts(texts),
       m_clock(clock),
       m_shiftId(shift.id),
       m_startedAt(shift.startedAt),
@@ -172,12 +173,12 @@ double EndShiftDialog::payable() const {
 
 void EndShiftDialog::refresh() {
     const qint64 elapsedMs = m_clock.nowMs() - m_startedAt;
-    m_memberLine->setText(m_roleText + QStringLiteral(" · ") + formatWorkDuration(elapsedMs) +
-                          QStringLiteral(" · ") + staffRateText(m_memberRate, m_memberPayment));
+    m_memberLine->setText(m_roleText + QStringLiteral(" · ") + formatWorkDuration(elapsedMs, m_texts) +
+                          QStringLiteral(" · ") + staffRateText(m_memberRate, m_memberPayment, m_texts));
     bool acceptable = true;
     if (m_memberPayment == PaymentType::Hourly) {
         const double elapsedHours = static_cast<double>(elapsedMs) / static_cast<double>(kMsPerHour);
-        m_autoHours->setText(formatPlainNumber(roundHalfUp(elapsedHours * 10) / 10) + QStringLiteral("ч"));
+        m_autoHours->setText(staffHoursText(roundHalfUp(elapsedHours * 10) / 10, m_texts));
         setStyleProperty(m_autoButton, "active", !m_manual);
         setStyleProperty(m_manualButton, "active", m_manual);
         if (m_manual) {

@@ -53,6 +53,7 @@ private:
     QWidget* buildHourlyChoice(const TextLookup& texts);
     void confirm();
 
+    const TextLookup& m_texts;
     const Clock& m_clock;
     QString m_shiftId;
     qint64 m_startedAt;

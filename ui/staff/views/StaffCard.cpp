@@ -18,6 +18,7 @@
 #include "ui/core/views/CentredColumn.h"
 #include "ui/core/views/IconLabel.h"
 #include "ui/core/views/Theme.h"
+#include "ui/i18n/Plural.h"
 #include "ui/i18n/TextLookup.h"
 #include "ui/staff/ShiftLogModel.h"
 #include "ui/staff/StaffForm.h"
@@ -196,7 +197,7 @@ QWidget* StaffCard::buildLog() {
     column->addWidget(m_noShifts);
 
     // Painted rows, as many as the member has; the card's scroll area does the scrolling.
-    m_logModel = new ShiftLogModel(this);
+    m_logModel = new ShiftLogModel(*m_context.texts, this);
     m_logView = new QListView(panel);
     m_logView->setObjectName(QStringLiteral("shiftLogList"));
     setStyleProperty(m_logView, "flat", true);
@@ -245,13 +246,13 @@ void StaffCard::refresh() {
     m_name->setText(member->name);
     m_phone->setText(member->phone);
     m_phoneLine->setVisible(!member->phone.isEmpty());
-    m_rate->setText(staffRateText(member->rate, member->paymentType));
+    m_rate->setText(staffRateText(member->rate, member->paymentType, *m_context.texts));
     m_notes->setText(member->notes);
     m_notes->setVisible(!member->notes.isEmpty());
 
     const StaffStats stats = store.getStaffStats(m_staffId);
     m_tiles[TotalShifts]->setText(QString::number(stats.totalShifts));
-    m_tiles[TotalHours]->setText(formatPlainNumber(stats.totalHours) + QStringLiteral("ч"));
+    m_tiles[TotalHours]->setText(staffHoursText(stats.totalHours, *m_context.texts));
     m_tiles[TotalEarned]->setText(stats.totalEarned > 0 ? staffMoneyText(stats.totalEarned) : kDash);
     m_tiles[LastShift]->setText(
         stats.lastShift.has_value()
@@ -260,7 +261,7 @@ void StaffCard::refresh() {
 
     std::vector<Shift> shifts = store.getStaffShifts(m_staffId);
     const int count = static_cast<int>(shifts.size());
-    m_logCount->setText(QString::number(count) + QStringLiteral(" записей"));
+    m_logCount->setText(countText(*m_context.texts, u"plural.records", count));
     m_logModel->setShifts(std::move(shifts), now);
     m_noShifts->setVisible(count == 0);
     m_logView->setVisible(count > 0);

@@ -193,10 +193,7 @@ void StaffDirectory::rebuildGroups(qint64 nowMs) {
         if (members.isEmpty()) {
             continue;
         }
-        // "ы" makes the Russian plurals (Менеджеры, Администраторы, Дилеры); it is appended in every
-        // language.
-        auto* heading =
-            new QLabel(m_context.texts->text(staffRoleTextKey(role)) + QStringLiteral("ы"), m_groups);
+        auto* heading = new QLabel(m_context.texts->text(staffRoleGroupTextKey(role)), m_groups);
         heading->setObjectName(QStringLiteral("staffGroupHeading"));
         setStyleProperty(heading, "tone", staffRoleTone(role));
         if (!m_headings.isEmpty()) {

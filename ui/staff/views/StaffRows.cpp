@@ -45,14 +45,14 @@ StaffMemberRow::StaffMemberRow(const TextLookup& texts, const StaffMember& membe
     nameLine->addWidget(m_name);
     if (openShift != nullptr) {
         nameLine->addWidget(new PulseDot(this));
-        m_running = new QLabel(formatWorkDuration(nowMs - openShift->startedAt), this);
+        m_running = new QLabel(formatWorkDuration(nowMs - openShift->startedAt, texts), this);
         m_running->setObjectName(QStringLiteral("staffRowRunning"));
         setStyleProperty(m_running, "mono", true);
         nameLine->addWidget(m_running);
     }
     nameLine->addStretch(1);
     text->addLayout(nameLine);
-    m_details = new QLabel(staffRowDetails(member, stats), this);
+    m_details = new QLabel(staffRowDetails(member, stats, texts), this);
     m_details->setObjectName(QStringLiteral("staffRowDetails"));
     text->addWidget(m_details);
     row->addLayout(text, 1);
@@ -119,7 +119,7 @@ ActiveShiftRow::ActiveShiftRow(const TextLookup& texts, const StaffMember& membe
     row->addWidget(name);
     row->addWidget(staffRoleBadge(member.role, texts, this));
     row->addStretch(1);
-    m_duration = new QLabel(formatWorkDuration(nowMs - shift.startedAt), this);
+    m_duration = new QLabel(formatWorkDuration(nowMs - shift.startedAt, texts), this);
     m_duration->setObjectName(QStringLiteral("activeShiftDuration"));
     setStyleProperty(m_duration, "mono", true);
     row->addWidget(m_duration);
