@@ -1,4 +1,4 @@
-// The tournament clock screen in its states.
+// The tournament clock screen in its states, and back after the program stopped while it ran.
 
 #include <QLineEdit>
 
@@ -58,6 +58,19 @@ const SceneRegistration clockScenes{
          levels.insert(levels.begin() + 6, marker);
          stage.context.tournament->setLevels(levels);
          stage.runClockAt(6, 41'000, 78 * 60'000);
+     },
+     {}},
+    // The program stopped twelve minutes ago while the clock ran: back paused, with the notice.
+    {QStringLiteral("clock-interrupted"),
+     [](SceneStage& stage) {
+         seedPlayers(stage, 9);
+         TimerState state;
+         state.currentLevelIndex = 5;
+         state.timeRemainingMs = 8 * kMinute + 32'000;
+         state.totalElapsedMs = 71 * kMinute;
+         state.totalElapsedBeforePause = state.totalElapsedMs;
+         state.interruptedAt = stage.clock.nowMs() - 12 * kMinute;
+         stage.context.timer->replaceState(state);
      },
      {}},
     {QStringLiteral("clock-empty-structure"), [](SceneStage& stage) { stage.context.tournament->setLevels({}); },
