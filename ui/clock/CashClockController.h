@@ -11,7 +11,7 @@ class Clock;
 class TimerStore;
 struct CashConfig;
 
-// The cash game's clock: turns Start / Pause and Reset into timer operations and runs the per-frame step
+// The cash game's clock: turns Start / Pause and Reset into timer operations and runs the step
 // that keeps the session time and sends the one-minute warning before each break. It shares the timer with
 // the tournament clock (the game mode decides whose loop runs) and needs no screen: the application owns
 // its loop, so the warning goes out whatever tab is shown.

@@ -11,7 +11,7 @@
 class Clock;
 class TimerStore;
 
-// Turns the operator's clock commands into timer operations and runs the per-frame step that advances
+// Turns the operator's clock commands into timer operations and runs the step that advances
 // through the structure and sends the level-change and the 60/30-second warnings. It needs no screen: it
 // lives as long as the main window, so the clock advances and warns whatever tab is shown.
 class TournamentClockController final : public QObject {

@@ -45,7 +45,7 @@ struct AppContext {
     StaffStore* staff = nullptr;
     // Records a finished tournament and clears the table.
     GameFinisher* finisher = nullptr;
-    // The tournament clock's handlers; its per-frame loop runs as long as the application, whatever tab
+    // The tournament clock's handlers; its loop runs as long as the application, whatever tab
     // shows.
     TournamentClockController* clockController = nullptr;
     // The cash game's clock handlers; its loop, like the tournament clock's, belongs to the application.

@@ -35,7 +35,7 @@ class LiveViewServer;
 class LiveViewService;
 
 // Everything of the main window that is not a widget: the host services, the stores restored from the
-// local storage, the record stores, and the clock's controller with its per-frame loop. Built once at start;
+// local storage, the record stores, and the clock's controller with its loop. Built once at start;
 // the frame and every screen borrow from it through context().
 class AppServices final {
 public:
