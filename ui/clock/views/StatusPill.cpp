@@ -12,6 +12,9 @@
 namespace {
 constexpr int kHeight = 30;
 constexpr int kDot = 8;
+// The dot breathes over 1.6 s; ten steps a second are smooth on an 8-pixel dot and wake the program half as
+// often as twenty did while the clock runs.
+constexpr int kPulseFrameMs = 100;
 QFont pillFont() {
     QFont font = Theme::uiFont(13);
     font.setWeight(QFont::DemiBold);
@@ -20,7 +23,7 @@ QFont pillFont() {
 }  // namespace
 
 StatusPill::StatusPill(const TextLookup& texts, QWidget* parent) : QWidget(parent), m_texts(texts) {
-    m_pulse.setInterval(50);
+    m_pulse.setInterval(kPulseFrameMs);
     connect(&m_pulse, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
