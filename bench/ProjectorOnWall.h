@@ -10,16 +10,22 @@
 #include "src/host/CommandDispatcher.h"
 #include "ui/game/SettingsStore.h"
 
-// Two offscreen monitors, the console's 1280×800 and a full-HD wall to its right, chosen before the
-// application is made: the projector opened fullscreen covers the wall at 1920×1080, as in a card room.
+// Two offscreen monitors, the console's 1280×800 and a wall to its right, chosen before the application is
+// made: the projector opened fullscreen covers the wall, at 1920×1080 as in most card rooms, or at the size
+// BLINDCLOCK_WALL_SIZE names ("3840x2160").
 inline void useConsoleAndWallMonitors() {
     static QTemporaryFile config;
     if (!config.open()) {
         return;
     }
+    QList<QByteArray> size = qgetenv("BLINDCLOCK_WALL_SIZE").split('x');
+    if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0) {
+        size = {"1920", "1080"};
+    }
     config.write(R"({"screens": [
         {"name": "1-console", "x": 0, "y": 0, "width": 1280, "height": 800},
-        {"name": "2-wall", "x": 1280, "y": 0, "width": 1920, "height": 1080}]})");
+        {"name": "2-wall", "x": 1280, "y": 0, "width": )" +
+                 size[0] + R"(, "height": )" + size[1] + "}]}");
     config.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
 }

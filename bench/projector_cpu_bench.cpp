@@ -2,7 +2,8 @@
 // on a full-HD wall, fed ten snapshots a second, as a share of one core (goal: under 6 %). The figure is
 // process CPU time / wall time over a real event loop.
 //
-//   projector_cpu_bench   (BLINDCLOCK_CPU_SECONDS sets the run length, default 30)
+//   projector_cpu_bench   (BLINDCLOCK_CPU_SECONDS sets the run length, default 30; BLINDCLOCK_WALL_SIZE the
+//                          wall, "3840x2160", default full HD)
 
 #include <benchmark/benchmark.h>
 
