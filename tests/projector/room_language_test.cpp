@@ -2,6 +2,7 @@
 // of the prize list follow the snapshot's language, never the interface's.
 #include <gtest/gtest.h>
 
+#include "tests/support/TestLevels.h"
 #include "ui/projector/LiveViewMessage.h"
 #include "ui/projector/ProjectorContent.h"
 #include "ui/projector/RoomFormat.h"
@@ -14,21 +15,11 @@ QString withNbsp(const char* text) {
     return QString::fromUtf8(text).replace(QLatin1Char('_'), kRoomNbsp);
 }
 
-Level roomEntry(LevelType type, double seconds, double sb = 0, double bb = 0, double ante = 0) {
-    Level level;
-    level.type = type;
-    level.duration = seconds;
-    level.smallBlind = sb;
-    level.bigBlind = bb;
-    level.ante = ante;
-    return level;
-}
-
 // A level of 15000/30000 with ante 5000, a break after it; 128 players, the prizes finalized.
 ProjectorSnapshot roomGame(RoomLanguage language) {
     ProjectorSnapshot s;
     s.language = language;
-    s.levels = {roomEntry(LevelType::Blind, 1200, 15000, 30000, 5000), roomEntry(LevelType::Break, 600)};
+    s.levels = {testLevel(LevelType::Blind, 1200, 15000, 30000, 5000), testLevel(LevelType::Break, 600)};
     s.timeRemainingMs = 600'000;
     s.totalEntries = 128;
     s.playersIn = 97;

@@ -7,6 +7,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeHostCommands.h"
 #include "tests/support/TempDataDir.h"
+#include "tests/support/TestLevels.h"
 #include "tests/support/TestServices.h"
 #include "ui/clock/sound/DataUrl.h"
 #include "ui/core/AppContext.h"
@@ -26,23 +27,13 @@ namespace {
 
 const QChar kNbsp(0x00A0);
 
-Level entry(LevelType type, double seconds, double sb = 0, double bb = 0, double ante = 0) {
-    Level level;
-    level.type = type;
-    level.duration = seconds;
-    level.smallBlind = sb;
-    level.bigBlind = bb;
-    level.ante = ante;
-    return level;
-}
-
 // A game on its second entry (a 20-minute level of 15000/30000 with ante 5000), a break and the marker after.
 ProjectorSnapshot game(qint64 remainingMs = 600'000) {
     ProjectorSnapshot s;
     s.tournamentName = QStringLiteral("Friday Deepstack");
-    s.levels = {entry(LevelType::Blind, 1200, 10000, 20000),
-                entry(LevelType::Blind, 1200, 15000, 30000, 5000), entry(LevelType::Break, 600),
-                entry(LevelType::RegistrationClose, 60)};
+    s.levels = {testLevel(LevelType::Blind, 1200, 10000, 20000),
+                testLevel(LevelType::Blind, 1200, 15000, 30000, 5000), testLevel(LevelType::Break, 600),
+                testLevel(LevelType::RegistrationClose, 60)};
     s.currentLevelIndex = 1;
     s.timeRemainingMs = remainingMs;
     s.currency = QStringLiteral("₴");
