@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/clock/ClockView.h"
+#include "ui/clock/LevelTitle.h"
 #include "ui/core/Format.h"
 #include "ui/i18n/TextLookup.h"
 
@@ -37,7 +38,7 @@ QString entryName(const TextLookup& texts, const ClockView& view) {
         case LevelType::RegistrationClose:
             return texts.text(u"blindStructure.regCloseLabel");
         default:
-            return texts.text(u"timer.level") + QLatin1Char(' ') + QString::number(view.blindLevelNumber);
+            return blindLevelTitle(texts, view.blindLevelNumber);
     }
 }
 }  // namespace

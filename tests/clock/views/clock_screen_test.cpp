@@ -260,7 +260,7 @@ TEST_F(ClockInterruptionTest, TellsWhenWhereAndHowLongAgoAndResumesOnlyWhenAsked
     ASSERT_TRUE(notice->isVisible());
     const qint64 firstLevelMs = services->context().tournament->state().levels.at(0).duration * 1000;
     const QString expected =
-        QStringLiteral("Программа остановилась, когда часы шли: в %1 (12 мин назад). Уровень 1, осталось %2. "
+        QStringLiteral("Программа остановилась, когда часы шли: в %1 (12 мин назад). Уровень 01, осталось %2. "
                        "Часы стоят на паузе.")
             .arg(QDateTime::fromMSecsSinceEpoch(stoppedAt).toString(QStringLiteral("HH:mm")),
                  formatCountdown(static_cast<double>(firstLevelMs - 125'000)));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "src/base/Rounding.h"
+#include "ui/clock/LevelTitle.h"
 #include "ui/clock/views/CountdownDigits.h"
 #include "ui/core/Format.h"
 #include "ui/core/Palette.h"
@@ -134,9 +135,7 @@ void ClockDisplay::setHeading(const Level& level, int blindLevelNumber) {
     setVisibleIfChanged(m_pill, !blind);
     setVisibleIfChanged(m_pillNote, marker);
     if (blind) {
-        setTextIfChanged(m_levelLine,
-                         m_texts.text(u"timer.level") + QLatin1Char(' ') +
-                             QStringLiteral("%1").arg(blindLevelNumber, 2, 10, QLatin1Char('0')));
+        setTextIfChanged(m_levelLine, blindLevelTitle(m_texts, blindLevelNumber));
         setTextIfChanged(m_blinds, formatBlinds(level.smallBlind, level.bigBlind));
         const bool hasAnte = level.ante > 0;
         setVisibleIfChanged(m_ante, hasAnte);
