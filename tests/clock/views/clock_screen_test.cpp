@@ -248,7 +248,6 @@ protected:
     FakeClock clock;
     std::unique_ptr<AppServices> services;
 };
-}  // namespace
 
 TEST_F(ClockInterruptionTest, TellsWhenWhereAndHowLongAgoAndResumesOnlyWhenAsked) {
     runThenStop(125'000);
@@ -296,3 +295,5 @@ TEST_F(ClockInterruptionTest, AClockPausedBeforeTheProgramStoppedIsNotAnInterrup
     }
     EXPECT_FALSE(restart()->interruptionNotice()->isVisible());
 }
+
+}  // namespace
